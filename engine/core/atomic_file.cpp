@@ -1,0 +1,120 @@
+#include "engine/core/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> gTempCounter{0};
+
+std::string ErrnoText(int err) { return std::generic_category().message(err); }
+
+FileResult Fail(const std::string& what, const std::filesystem::path& path, int err) {
+  return {false, what + " " + path.string() + ": " + ErrnoText(err)};
+}
+
+// Retries on EINTR; returns false with errno set on failure.
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  if (path.filename().empty()) return {false, "cannot write " + path.string() + ": path names no file"};
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    return {false, "cannot write " + path.string() + ": creating folder " + folder.string() + " failed: " +
+                       ec.message()};
+  }
+
+  // A crash can leave a temporary file whose pid a later run reuses; such names are skipped.
+  std::filesystem::path temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temp = folder / (path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(gTempCounter.fetch_add(1)));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt == 100)) {
+      return Fail("cannot write " + path.string() + ": creating temporary file", temp, errno);
+    }
+  }
+
+  auto abandon = [&](const std::string& step) {
+    int err = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    return Fail("cannot write " + path.string() + ": " + step, temp, err);
+  };
+  if (!WriteAll(fd, bytes)) return abandon("writing");
+  if (::fsync(fd) != 0) return abandon("syncing");
+  int closeResult = ::close(fd);
+  fd = -1;
+  if (closeResult != 0) return abandon("closing");
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return {false, "cannot write " + path.string() + ": renaming " + temp.string() + " over it failed: " +
+                       ErrnoText(err)};
+  }
+
+  // Makes the rename itself durable. Filesystems that cannot sync folders say EINVAL; the data is in place.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return Fail("wrote " + path.string() + " but could not open its folder to sync it:", folder, errno);
+  int syncResult = ::fsync(dirFd);
+  int syncErr = errno;
+  ::close(dirFd);
+  if (syncResult != 0 && syncErr != EINVAL) {
+    return Fail("wrote " + path.string() + " but syncing its folder failed:", folder, syncErr);
+  }
+  return {true, {}};
+}
+
+FileResult ReadFile(const std::filesystem::path& path, std::string& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return {false, "cannot read " + path.string() + ": file does not exist"};
+    return Fail("cannot read", path, err);
+  }
+  std::string data;
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return Fail("cannot read", path, err);
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  out = std::move(data);
+  return {true, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The folder persistent data (prefs, saves) lives in. Thread-safe.
+class DataFolder {
+ public:
+  // The folder in use; created on first use after start-up or Set(). A creation failure is logged
+  // as an error and the path is still returned (the write that follows reports its own failure).
+  static std::filesystem::path Path();
+  // Chooses the folder (--data-dir, or a test's temporary folder). Call before anything loads from
+  // it: stores already loaded (PlayerPrefs) keep using the folder they loaded from.
+  static void Set(std::filesystem::path folder);
+  // $XDG_DATA_HOME/zelto when that is an absolute path, else $HOME/.local/share/zelto.
+  static std::filesystem::path Default();
+};
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/core/routine.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  uint64_t id = 0;
+  Routine::Handle handle;
+  RefBase owner;
+  const Component* ownerKey = nullptr;
+  int frame = 0;         // frame the current wait began in
+  uint64_t tick = 0;     // phase tick the current wait began at
+  bool running = false;
+  bool done = false;
+  bool stopRequested = false;
+  uint64_t inlineChild = 0;          // a routine awaited by value: ends with this one
+  std::vector<uint64_t> waiters;     // routines resumed when this one ends
+};
+
+struct Scheduler {
+  std::vector<std::unique_ptr<State>> states;  // start order
+  std::unordered_map<uint64_t, State*> byId;
+  uint64_t nextId = 1;
+  uint64_t tick = 0;
+  int depth = 0;  // nesting of scheduler phases, so compaction waits for the outermost
+
+  State* Find(uint64_t id) {
+    auto it = byId.find(id);
+    return it == byId.end() || it->second->done ? nullptr : it->second;
+  }
+
+  void Stamp(State& s) {
+    s.frame = Time::frameCount();
+    s.tick = tick;
+  }
+
+  void Finish(State& s) {
+    if (s.done) return;
+    s.done = true;
+    if (s.handle) {
+      if (s.handle.done() && s.handle.promise().error) {
+        std::string what = "unknown error";
+        try {
+          std::rethrow_exception(s.handle.promise().error);
+        } catch (const std::exception& e) {
+          what = e.what();
+        } catch (...) {
+        }
+        Object* owner = s.owner.GetObject();
+        Debug::LogException("Routine of " + (owner ? std::string(owner->GetType().name) + " on '" + owner->name() + "'" : std::string("a destroyed object")) +
+                            " failed: " + what);
+      }
+      s.handle.destroy();
+      s.handle = {};
+    }
+    if (State* child = Find(s.inlineChild)) Finish(*child);
+    auto waiters = std::move(s.waiters);
+    for (uint64_t w : waiters)
+      if (State* parent = Find(w); parent && parent->handle.promise().wait.kind == WaitKind::Routine &&
+                                   parent->handle.promise().wait.routine == s.id)
+        Resume(*parent);
+  }
+
+  void Resume(State& s) {
+    if (s.done || s.running) return;
+    if (s.owner.IsNone()) {
+      Finish(s);
+      return;
+    }
+    s.running = true;
+    s.handle.promise().wait = Wait{};
+    s.handle.resume();
+    s.running = false;
+    if (s.handle.done() || s.stopRequested)
+      Finish(s);
+    else
+      Stamp(s);
+  }
+
+  void Compact() {
+    if (depth > 0) return;
+    auto dead = std::remove_if(states.begin(), states.end(), [&](const std::unique_ptr<State>& s) {
+      if (!s->done) return false;
+      byId.erase(s->id);
+      return true;
+    });
+    states.erase(dead, states.end());
+  }
+
+  struct Phase {
+    Scheduler& s;
+    explicit Phase(Scheduler& sc) : s(sc) { ++s.depth; }
+    ~Phase() {
+      --s.depth;
+      s.Compact();
+    }
+  };
+
+  State& Add(Component* owner, Routine::Handle h) {
+    auto st = std::make_unique<State>();
+    st->id = nextId++;
+    st->handle = h;
+    st->owner.Set(owner);
+    st->ownerKey = owner;
+    h.promise().id = st->id;
+    State& ref = *st;
+    byId[st->id] = st.get();
+    states.push_back(std::move(st));
+    return ref;
+  }
+
+  // Condition and time waits are tested from the frame after the wait began.
+  bool FrameWaitReady(State& s) {
+    const Wait& w = s.handle.promise().wait;
+    if (s.frame >= Time::frameCount()) return false;
+    switch (w.kind) {
+      case WaitKind::NextFrame: return true;
+      case WaitKind::ScaledSeconds: return Time::timeAsDouble() + 1e-6 >= w.until;
+      case WaitKind::RealSeconds: return Time::realtimeSinceStartupAsDouble() + 1e-6 >= w.until;
+      case WaitKind::Until: return w.condition();
+      case WaitKind::While: return !w.condition();
+      default: return false;
+    }
+  }
+
+  void RunKind(bool (Scheduler::*ready)(State&)) {
+    Phase phase(*this);
+    const size_t n = states.size();
+    for (size_t i = 0; i < n; ++i) {
+      State& s = *states[i];
+      if (s.done || s.running) continue;
+      if (s.owner.IsNone()) {
+        Finish(s);
+        continue;
+      }
+      bool go = false;
+      try {
+        go = (this->*ready)(s);
+      } catch (const std::exception& e) {
+        Debug::LogException(std::string("Routine wait condition failed: ") + e.what());
+        Finish(s);
+        continue;
+      }
+      if (go) Resume(s);
+    }
+  }
+
+  uint64_t phaseStart = 0;
+  bool TickWaitReady(State& s, WaitKind kind) {
+    return s.handle.promise().wait.kind == kind && s.tick < phaseStart;
+  }
+  bool EndOfFrameReady(State& s) { return TickWaitReady(s, WaitKind::EndOfFrame); }
+  bool FixedReady(State& s) { return TickWaitReady(s, WaitKind::FixedStep); }
+};
+
+Scheduler& Sched() {
+  static Scheduler s;
+  return s;
+}
+
+}  // namespace
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+  return {{WaitKind::ScaledSeconds, Time::timeAsDouble() + double(w.seconds)}};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+  return {{WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + double(w.seconds)}};
+}
+
+bool Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {
+  auto& sched = Sched();
+  State* parent = sched.Find(h.promise().id);
+  if (!parent) return false;
+  uint64_t target = handle.id();
+  if (child) {
+    Component* owner = static_cast<Component*>(parent->owner.GetObject());
+    RoutineHandle started = RoutineScheduler::Start(owner, std::move(*child));
+    target = started.id();
+    if (sched.Find(target)) parent->inlineChild = target;
+  }
+  State* waited = sched.Find(target);
+  if (!waited) return false;  // already over: carry on at once
+  waited->waiters.push_back(parent->id);
+  h.promise().wait = Wait{WaitKind::Routine, 0, {}, target};
+  return true;
+}
+
+bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+  auto& sched = Sched();
+  auto h = routine.Release();
+  if (!h) return {};
+  if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+    h.destroy();
+    Debug::LogError("Routine couldn't be started because the game object '" +
+                    (owner && owner->gameObject() ? owner->name() : std::string("?")) + "' is inactive");
+    return {};
+  }
+  Scheduler::Phase phase(sched);
+  State& s = sched.Add(owner, h);
+  RoutineHandle handle(s.id);
+  sched.Resume(s);
+  return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  auto& sched = Sched();
+  State* s = sched.Find(handle.id());
+  if (!s) return;
+  if (s->running) {
+    s->stopRequested = true;
+    return;
+  }
+  Scheduler::Phase phase(sched);
+  sched.Finish(*s);
+}
+
+void RoutineScheduler::StopAll(const Component* owner) {
+  auto& sched = Sched();
+  Scheduler::Phase phase(sched);
+  for (size_t i = 0; i < sched.states.size(); ++i) {
+    State& s = *sched.states[i];
+    if (s.done || s.ownerKey != owner) continue;
+    if (s.running)
+      s.stopRequested = true;
+    else
+      sched.Finish(s);
+  }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) { return Sched().Find(handle.id()) != nullptr; }
+
+size_t RoutineScheduler::RunningCount() {
+  size_t n = 0;
+  for (auto& s : Sched().states) n += s->done ? 0 : 1;
+  return n;
+}
+
+void RoutineScheduler::RunFrameWaits() { Sched().RunKind(&Scheduler::FrameWaitReady); }
+
+void RoutineScheduler::RunEndOfFrame() {
+  auto& s = Sched();
+  s.phaseStart = ++s.tick;
+  s.RunKind(&Scheduler::EndOfFrameReady);
+}
+
+void RoutineScheduler::RunFixedStep() {
+  auto& s = Sched();
+  s.phaseStart = ++s.tick;
+  s.RunKind(&Scheduler::FixedReady);
+}
+
+void RoutineScheduler::Reset() {
+  auto& s = Sched();
+  for (auto& st : s.states)
+    if (st->handle) st->handle.destroy();
+  s.states.clear();
+  s.byId.clear();
+  s.tick = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// Engine-internal: the object table, the live scenes, lifecycle dispatch and the phase lists.
+// Game code uses GameObject, Component, SceneManager and Engine instead.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class GameObject;
+
+// Components of one frame phase, ordered by (execution order, creation order). Components added
+// while the phase runs join after it; removed ones are skipped at once.
+class PhaseList {
+ public:
+  void Add(Component* c, uint64_t key);
+  void Remove(Component* c, uint64_t key);
+  template <class F>
+  void Run(F&& call) {
+    iterating_ = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (Component* c = entries_[i].c) call(c);
+    iterating_ = false;
+    Settle();
+  }
+  [[nodiscard]] size_t size() const;
+  void Clear() { entries_.clear(); added_.clear(); holes_ = 0; }
+
+ private:
+  struct Entry {
+    uint64_t key;
+    Component* c;
+  };
+  void Settle();
+  std::vector<Entry> entries_, added_;
+  size_t holes_ = 0;
+  bool iterating_ = false;
+};
+
+class World {
+ public:
+  // Handle table.
+  static void RegisterObject(Object* o);
+  static void UnregisterObject(Object* o);
+  static Object* Lookup(uint32_t slot, uint32_t gen);
+
+  // Objects and components.
+  static GameObject* NewGameObject(std::string name, const TypeInfo& transformType, Scene* scene);
+  static Component* AddComponent(GameObject* go, const TypeInfo& type);
+  static void SetActive(GameObject* go, bool active);
+  static void SetEnabled(Component* c, bool enabled);
+  static void SetParent(Transform* child, Transform* parent);  // hierarchy and scene bookkeeping only
+  static void MoveToScene(GameObject* root, Scene* scene);
+  // Makes a staged hierarchy live: creation steps of all, then enable steps.
+  static void Activate(const std::vector<GameObject*>& roots);
+
+  static void RequestDestroy(Object* o, float delay);
+  static void DestroyNow(Object* o);
+  static void DontDestroyOnLoad(Object* o);
+
+  // Scenes.
+  static Scene* NewStagingScene(std::string name, std::string path, int buildIndex);
+  static void DiscardScene(Scene* scene);  // destroys a staged scene's objects without lifecycle steps
+  static std::vector<Scene*> LoadedScenes(bool withKept = true);
+  static Scene* ActiveScene();
+  static void SetActiveScene(Scene* scene);
+  static Scene* KeptScene();  // "DontDestroyOnLoad"
+  static Scene* CreateLiveScene(std::string name);
+  static void LoadSceneNow(int buildIndex, LoadSceneMode mode);  // throws ContentError
+
+  // Frame phases.
+  static void RunStarts();
+  static void RunFixedUpdate();
+  static void RunUpdate();
+  static void RunLateUpdate();
+  static void RunScenePhase();
+  static void RunDestroys();
+  static void SetInFrame(bool inFrame);
+  static bool InFrame();
+  static void Broadcast(void (*call)(Component*));
+
+  static void Reset();
+
+  // Calls a hook, logging an error that escapes it with the component and hook names.
+  template <class F>
+  static void Call(Component* c, const char* hook, F&& f);
+  static void ReportException(Component* c, const char* hook, const char* what);
+};
+
+template <class F>
+void World::Call(Component* c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ReportException(c, hook, e.what());
+  } catch (...) {
+    ReportException(c, hook, "unknown error");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// Placeholder until this layer has sources of its own.
+namespace layer_sdk_services {}
