@@ -2,9 +2,16 @@
 
 #include "engine/core/content.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 void RegisterEngineTypes() {
   TypeRegistry::Add<Transform>();
+  TypeRegistry::Add<RectTransform>();
+  TypeRegistry::Add<Canvas>();
+  TypeRegistry::Add<CanvasGroup>();
+  TypeRegistry::Add<Image>();
 }
 }  // namespace engine
