@@ -15,6 +15,11 @@
 
 namespace engine {
 
+// Raises since start-up, for the run summary.
+struct EventStats {
+  static inline uint64_t raised = 0;
+};
+
 // Names one subscription; Unsubscribe with it.
 struct Connection {
   uint64_t id = 0;
@@ -62,6 +67,7 @@ class Event {
   }
 
   void Raise(Args... args) {
+    ++EventStats::raised;
     if (slots_.empty()) return;
     const uint64_t start = ++counter_;
     const size_t n = slots_.size();

@@ -3,6 +3,7 @@
 #include "engine/core/content.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -13,5 +14,6 @@ void RegisterEngineTypes() {
   TypeRegistry::Add<Canvas>();
   TypeRegistry::Add<CanvasGroup>();
   TypeRegistry::Add<Image>();
+  TypeRegistry::Add<EventSystem>();
 }
 }  // namespace engine

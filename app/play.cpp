@@ -1,0 +1,93 @@
+#include "app/play.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/core/content.h"
+#include "engine/core/data_folder.h"
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/core/register_types.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "foundation/register_types.h"
+#include "game/flow/run_summary.h"
+#include "game/register_types.h"
+#include "sdk/core/register_types.h"
+
+namespace app {
+namespace {
+
+void PrintLog(const engine::LogEntry& e) {
+  const double t = engine::Time::realtimeSinceStartupAsDouble();
+  std::FILE* out = e.type == engine::LogType::Log ? stdout : stderr;
+  std::fprintf(out, "[%8.3f] %s: %s\n", t, engine::LogTypeName(e.type), e.message.c_str());
+  std::fflush(out);
+}
+
+}  // namespace
+
+int Play(const PlayOptions& options) {
+  engine::LogHub::SetMainThread();
+  engine::LogHub::AddHandler(PrintLog, false);
+  engine::RegisterEngineTypes();
+  zelto::RegisterFoundationTypes();
+  korval::RegisterCoreTypes();
+  game::RegisterGameTypes();
+
+  if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+  engine::Application::SetIsDevelopmentBuild(options.dev);
+  const uint32_t seed = options.seed.value_or(uint32_t(std::random_device{}()));
+  engine::Random::InitState(int(seed));
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", options.seconds);
+  engine::Debug::Log("zelto play: seed " + std::to_string(seed) + ", " + seconds + " s, content '" + options.content +
+                     "', data folder '" + engine::DataFolder::Path().string() + "'");
+  engine::Content::SetRoot(options.content);
+
+  const auto wallStart = std::chrono::steady_clock::now();
+  if (options.realtime)
+    engine::Time::SetRealClock([wallStart] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    });
+
+  try {
+    engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
+    engine::SceneManager::LoadScene(0);
+  } catch (const engine::ContentError& e) {
+    std::fprintf(stderr, "zelto: %s\n", e.what());
+    return 2;
+  }
+
+  const auto frames = uint64_t(options.seconds / engine::Engine::frameDelta() + 0.5);
+  for (uint64_t i = 0; i < frames && !engine::Application::isQuitRequested(); ++i) {
+    engine::Engine::Step();
+    if (!engine::SceneManager::loadErrors().empty()) {
+      std::fprintf(stderr, "zelto: %s\n", engine::SceneManager::loadErrors().front().c_str());
+      return 2;
+    }
+    if (options.realtime) {
+      const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+      std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(double(i + 1) / rate));
+    }
+  }
+  engine::Engine::Quit();
+
+  std::printf(
+      "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
+      "%llu events raised. %s\n",
+      (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+      engine::SceneManager::loadedSinceStart(),
+      engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
+      (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str());
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "foundation/register_types.h"
+
+#include "engine/core/type_info.h"
+#include "foundation/blending/canvas_visibility_controller.h"
+
+namespace zelto {
+void RegisterFoundationTypes() {
+  engine::TypeRegistry::Add<CanvasVisibilityController>();
+}
+}  // namespace zelto

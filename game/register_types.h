@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the game's content types. Call once at start-up.
+void RegisterGameTypes();
+}  // namespace game
