@@ -1,0 +1,48 @@
+#pragma once
+// The loosely typed values the SDK hands around: event parameters, remote-configuration values
+// and performance snapshots.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace korval {
+
+// Empty (no value), a flag, 32- or 64-bit integers, single or double floats, or text.
+using Value = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
+
+// "empty", "bool", "int", "long", "float", "double" or "string".
+const char* ValueTypeName(const Value& value);
+
+// Text of a value for log lines: numbers in .NET general form ("3", "0.5", "NaN"), flags "True" or
+// "False", text as it is, and nothing for an empty value.
+std::string ValueText(const Value& value);
+
+// String-keyed values that keep their insertion order; a key appears once.
+class ValueMap {
+ public:
+  using Entry = std::pair<std::string, Value>;
+
+  ValueMap() = default;
+  ValueMap(std::initializer_list<Entry> entries);
+
+  // Replaces the value of an existing key in place, else appends the key.
+  void Set(std::string key, Value value);
+  [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+  // The key's value, or null.
+  [[nodiscard]] const Value* Find(std::string_view key) const;
+  bool Remove(std::string_view key);
+
+  [[nodiscard]] size_t size() const { return entries_.size(); }
+  [[nodiscard]] bool empty() const { return entries_.empty(); }
+  [[nodiscard]] std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  [[nodiscard]] std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  friend bool operator==(const ValueMap&, const ValueMap&) = default;
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace korval
