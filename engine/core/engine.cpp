@@ -10,6 +10,7 @@
 #include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/math/random.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ void Engine::Reset() {
   Time::Reset();
   ForModules([](EngineModule* m) { m->OnReset(); });
   StaticState::ResetAll();
+  Random::InitState(Random::kDefaultSeed);
   E().frames = 0;
   E().frameDelta = 1.0 / 60.0;
 }

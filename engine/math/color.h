@@ -87,7 +87,8 @@ inline bool operator==(const Color& x, const Color& y) { return x.ToVector4() ==
 inline bool operator!=(const Color& x, const Color& y) { return !(x == y); }
 
 // Colour with byte components, as stored in textures and vertex colours.
-// Converting from Color clamps to [0,1] and rounds to the nearest byte.
+// Converting from Color clamps to [0,1] and rounds to the nearest byte (halves to even,
+// as Mathf::Round: 0.5 -> 128); converting back divides by 255.
 struct Color32 {
   std::uint8_t r = 0;
   std::uint8_t g = 0;

@@ -92,8 +92,8 @@ struct Matrix4x4 : glm::mat4 {
   static Matrix4x4 WorldToCamera(const Vector3& position, const Quaternion& rotation);
 };
 
-inline const Matrix4x4 Matrix4x4::identity{glm::mat4(1.0f)};
-inline const Matrix4x4 Matrix4x4::zero{glm::mat4(0.0f)};
+inline constexpr Matrix4x4 Matrix4x4::identity{glm::mat4(1.0f)};
+inline constexpr Matrix4x4 Matrix4x4::zero{glm::mat4(0.0f)};
 
 inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) { return Matrix4x4(a.AsGlm() * b.AsGlm()); }
 inline Matrix4x4 operator*(const Matrix4x4& a, const glm::mat4& b) { return Matrix4x4(a.AsGlm() * b); }

@@ -23,6 +23,7 @@ TEST(Mathf, Constants) {
 struct RoundCase {
   float in;
   float out;
+  friend void PrintTo(const RoundCase& c, std::ostream* os) { *os << "Round(" << c.in << ") == " << c.out; }
 };
 
 class MathfRound : public ::testing::TestWithParam<RoundCase> {};
@@ -61,6 +62,7 @@ TEST(Mathf, ToIntSaturatesInsteadOfOverflowing) {
 
 struct RepeatCase {
   float t, length, repeat, pingPong;
+  friend void PrintTo(const RepeatCase& c, std::ostream* os) { *os << "t " << c.t << ", length " << c.length; }
 };
 
 class MathfRepeat : public ::testing::TestWithParam<RepeatCase> {};
@@ -80,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Table, MathfRepeat,
 
 struct DeltaAngleCase {
   float current, target, delta;
+  friend void PrintTo(const DeltaAngleCase& c, std::ostream* os) {
+    *os << "DeltaAngle(" << c.current << ", " << c.target << ") == " << c.delta;
+  }
 };
 
 class MathfDeltaAngle : public ::testing::TestWithParam<DeltaAngleCase> {};
@@ -120,6 +125,7 @@ TEST(Mathf, MoveTowardsAngle) {
 struct ApproxCase {
   float a, b;
   bool equal;
+  friend void PrintTo(const ApproxCase& c, std::ostream* os) { *os << c.a << (c.equal ? " ~ " : " !~ ") << c.b; }
 };
 
 class MathfApproximately : public ::testing::TestWithParam<ApproxCase> {};

@@ -32,6 +32,7 @@ struct RotationCase {
   Vector3 euler;
   Vector3 input;
   Vector3 expected;
+  friend void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class QuaternionEulerRotates : public ::testing::TestWithParam<RotationCase> {};
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct EulerOrderCase {
   float x, y, z;
+  friend void PrintTo(const EulerOrderCase& c, std::ostream* os) { *os << "Euler(" << c.x << ", " << c.y << ", " << c.z << ")"; }
 };
 
 class QuaternionEulerOrder : public ::testing::TestWithParam<EulerOrderCase> {};
@@ -80,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Table, QuaternionEulerOrder,
 struct RoundTripCase {
   Vector3 euler;
   Vector3 expectedAngles;  // what eulerAngles() reports, in [0, 360)
+  friend void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << "Euler";
+    PrintTo(c.euler, os);
+  }
 };
 
 class QuaternionEulerRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
@@ -128,6 +134,7 @@ struct LookCase {
   Vector3 forward, up;
   Vector3 expectedForward;  // where +z goes
   Vector3 expectedUp;       // where +y goes (zero: not checked)
+  friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class QuaternionLookRotation : public ::testing::TestWithParam<LookCase> {};
@@ -138,7 +145,9 @@ TEST_P(QuaternionLookRotation, PointsForwardKeepsUp) {
   for (float component : {q.x, q.y, q.z, q.w}) EXPECT_FALSE(std::isnan(component)) << c.name;
   EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0f, 1e-5f) << c.name;
   EXPECT_TRUE(Near(q * Vector3::forward, c.expectedForward, 1e-4f)) << c.name;
-  if (c.expectedUp != Vector3::zero) EXPECT_TRUE(Near(q * Vector3::up, c.expectedUp, 1e-4f)) << c.name;
+  if (c.expectedUp != Vector3::zero) {
+    EXPECT_TRUE(Near(q * Vector3::up, c.expectedUp, 1e-4f)) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,6 +209,7 @@ TEST(Quaternion, CompositionAppliesRightOperandFirst) {
 struct SlerpCase {
   float t;
   float expectedYaw;  // degrees about up, from Euler(0,0,0) to Euler(0,90,0)
+  friend void PrintTo(const SlerpCase& c, std::ostream* os) { *os << "t " << c.t; }
 };
 
 class QuaternionSlerp : public ::testing::TestWithParam<SlerpCase> {};
@@ -246,6 +256,11 @@ TEST(Quaternion, RotateTowards) {
 struct AngleCase {
   Quaternion a, b;
   float angle;
+  friend void PrintTo(const AngleCase& c, std::ostream* os) {
+    PrintTo(c.a, os);
+    *os << " to ";
+    PrintTo(c.b, os);
+  }
 };
 
 class QuaternionAngle : public ::testing::TestWithParam<AngleCase> {};

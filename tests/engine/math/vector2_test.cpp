@@ -65,6 +65,11 @@ TEST(Vector2, MagnitudeAndNormalized) {
 struct Angle2Case {
   Vector2 from, to;
   float angle, signedAngle;
+  friend void PrintTo(const Angle2Case& c, std::ostream* os) {
+    PrintTo(c.from, os);
+    *os << " to ";
+    PrintTo(c.to, os);
+  }
 };
 
 class Vector2Angle : public ::testing::TestWithParam<Angle2Case> {};

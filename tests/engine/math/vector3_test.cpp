@@ -109,6 +109,11 @@ struct AngleCase {
   Vector3 from, to, axis;
   float angle;        // unsigned
   float signedAngle;  // about axis
+  friend void PrintTo(const AngleCase& c, std::ostream* os) {
+    PrintTo(c.from, os);
+    *os << " to ";
+    PrintTo(c.to, os);
+  }
 };
 
 class Vector3Angle : public ::testing::TestWithParam<AngleCase> {};
@@ -138,6 +143,12 @@ struct MoveTowardsCase {
   Vector3 current, target;
   float maxDelta;
   Vector3 expected;
+  friend void PrintTo(const MoveTowardsCase& c, std::ostream* os) {
+    PrintTo(c.current, os);
+    *os << " to ";
+    PrintTo(c.target, os);
+    *os << " by " << c.maxDelta;
+  }
 };
 
 class Vector3MoveTowards : public ::testing::TestWithParam<MoveTowardsCase> {};
@@ -160,6 +171,12 @@ struct SlerpCase {
   Vector3 a, b;
   float t;
   Vector3 expected;
+  friend void PrintTo(const SlerpCase& c, std::ostream* os) {
+    PrintTo(c.a, os);
+    *os << " to ";
+    PrintTo(c.b, os);
+    *os << " at " << c.t;
+  }
 };
 
 class Vector3Slerp : public ::testing::TestWithParam<SlerpCase> {};
