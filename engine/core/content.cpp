@@ -551,6 +551,7 @@ Object* Content::LoadAsset(std::string_view path) {
     JsonReader reader(doc, resolver, {"type"});
     asset->Reflect(reader);
     reader.Finish();
+    asset->Validate();
   } catch (const ContentError& e) {
     c.assets.erase(std::string(path));
     throw ContentError(full + ": " + e.what());

@@ -40,6 +40,10 @@ class Asset : public Object {
   // The content path ("items/meat"), empty for assets made at run time.
   [[nodiscard]] const std::string& path() const { return path_; }
 
+  // Called by the loader once the fields are read from the asset's file; throw ContentError to fail
+  // the load (the loader adds the file to the message).
+  virtual void Validate() {}
+
  protected:
   Asset() = default;
 

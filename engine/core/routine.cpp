@@ -24,6 +24,7 @@ struct State {
   bool done = false;
   bool stopRequested = false;
   uint64_t inlineChild = 0;          // a routine awaited by value: ends with this one
+  std::function<void(const std::string&)> onError;  // replaces the log line for an escaping error
   std::vector<uint64_t> waiters;     // routines resumed when this one ends
 };
 
@@ -57,13 +58,27 @@ struct Scheduler {
         } catch (...) {
         }
         Object* owner = s.owner.GetObject();
-        Debug::LogException("Routine of " + (owner ? std::string(owner->GetType().name) + " on '" + owner->name() + "'" : std::string("a destroyed object")) +
-                            " failed: " + what);
+        if (!s.onError) {
+          Debug::LogException("Routine of " + (owner ? std::string(owner->GetType().name) + " on '" + owner->name() + "'" : std::string("a destroyed object")) +
+                              " failed: " + what);
+        } else {
+          try {
+            s.onError(what);
+          } catch (const std::exception& e) {
+            Debug::LogException(std::string("Routine error handler failed: ") + e.what());
+          }
+        }
       }
       s.handle.destroy();
       s.handle = {};
     }
-    if (State* child = Find(s.inlineChild)) Finish(*child);
+    // A child that is running (it ended this one, say by deactivating the owner) ends at its next wait.
+    if (State* child = Find(s.inlineChild)) {
+      if (child->running)
+        child->stopRequested = true;
+      else
+        Finish(*child);
+    }
     auto waiters = std::move(s.waiters);
     for (uint64_t w : waiters)
       if (State* parent = Find(w); parent && parent->handle.promise().wait.kind == WaitKind::Routine &&
@@ -189,7 +204,7 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {
     if (sched.Find(target)) parent->inlineChild = target;
   }
   State* waited = sched.Find(target);
-  if (!waited) return false;  // already over: carry on at once
+  if (!waited) return parent->stopRequested;  // already over: carry on at once, unless stopped meanwhile
   waited->waiters.push_back(parent->id);
   h.promise().wait = Wait{WaitKind::Routine, 0, {}, target};
   return true;
@@ -197,7 +212,9 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {
 
 bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) { return Start(owner, std::move(routine), {}); }
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::function<void(const std::string&)> onError) {
   auto& sched = Sched();
   auto h = routine.Release();
   if (!h) return {};
@@ -209,6 +226,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   }
   Scheduler::Phase phase(sched);
   State& s = sched.Add(owner, h);
+  s.onError = std::move(onError);
   RoutineHandle handle(s.id);
   sched.Resume(s);
   return handle;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -123,6 +124,8 @@ class RoutineScheduler {
  public:
   // Starts `routine` owned by `owner` (required) and runs it to its first wait.
   static RoutineHandle Start(Component* owner, Routine routine);
+  // Same; an error escaping the routine goes to `onError` (with its text) instead of the log.
+  static RoutineHandle Start(Component* owner, Routine routine, std::function<void(const std::string&)> onError);
   static void Stop(RoutineHandle handle);
   static void StopAll(const Component* owner);
   [[nodiscard]] static bool IsRunning(RoutineHandle handle);

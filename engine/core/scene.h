@@ -7,7 +7,8 @@
 // completes at once. An asynchronous load reads the file in the scene-load phase of the frame
 // it was asked in (progress 0.45), builds the objects in the next (0.9) and activates them in the
 // one after, or later, once allowSceneActivation is true (1.0, done).
-// A scene file that fails to load leaves the loaded scenes as they were.
+// A scene file that fails to load leaves the loaded scenes as they were; the error is logged and
+// kept in loadErrors() (LoadScene does not throw, whether asked for during a frame or between).
 #include <memory>
 #include <string>
 #include <vector>

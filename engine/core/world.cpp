@@ -575,6 +575,15 @@ void ReportLoadError(const std::string& what) {
   W().loadErrors.push_back(what);
 }
 
+// A synchronous load; a failure is logged and recorded, and the loaded scenes stay as they were.
+void LoadNowOrReport(int index, LoadSceneMode mode) {
+  try {
+    World::LoadSceneNow(index, mode);
+  } catch (const std::exception& e) {
+    ReportLoadError(std::string("Loading scene ") + std::to_string(index) + " failed: " + e.what());
+  }
+}
+
 }  // namespace
 
 void World::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
@@ -593,15 +602,12 @@ void World::RunScenePhase() {
     }
     PendingLoad load = std::move(w.loads[i]);
     w.loads.erase(w.loads.begin() + long(i));
-    try {
-      LoadSceneNow(load.index, load.mode);
-    } catch (const std::exception& e) {
-      ReportLoadError(std::string("Loading scene ") + std::to_string(load.index) + " failed: " + e.what());
-    }
+    LoadNowOrReport(load.index, load.mode);
   }
   if (w.loads.empty()) return;
   PendingLoad& load = w.loads.front();
   auto op = load.op;
+  const int index = load.index;  // `load` is gone once the entry is erased
   bool finished = false;
   try {
     switch (load.stage) {
@@ -632,7 +638,7 @@ void World::RunScenePhase() {
       if (w.loads.front().staged) DiscardScene(w.loads.front().staged);
       w.loads.erase(w.loads.begin());
     }
-    ReportLoadError(std::string("Loading scene ") + std::to_string(load.index) + " failed: " + e.what());
+    ReportLoadError(std::string("Loading scene ") + std::to_string(index) + " failed: " + e.what());
     op->failed_ = true;
     op->done_ = true;
     finished = true;
@@ -753,7 +759,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     W().loads.push_back({buildIndex, mode, nullptr});
     return;
   }
-  World::LoadSceneNow(buildIndex, mode);
+  LoadNowOrReport(buildIndex, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {

@@ -92,7 +92,7 @@ SaveUtility::LoadStatus SaveUtility::LoadInto(std::string_view saveName, SaveDat
     engine::Debug::LogError("LoadFromDisk errored out: " + read.error);
     return LoadStatus::Failed;
   }
-  if (EndsWith(text.substr(0, 3), "\xEF\xBB\xBF")) text.erase(0, 3);
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
   if (text.empty()) return LoadStatus::Empty;
   try {
     data.ReadJson(nlohmann::ordered_json::parse(text));

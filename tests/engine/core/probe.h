@@ -6,6 +6,7 @@
 #include "engine/core/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
+#include "engine/core/time.h"
 
 namespace testsupport {
 
@@ -13,6 +14,9 @@ inline std::vector<std::string>& Calls() {
   static std::vector<std::string> calls;
   return calls;
 }
+
+// Records "what@frame" (the current frame count) into Calls().
+inline void Mark(const std::string& what) { Calls().push_back(what + "@" + std::to_string(engine::Time::frameCount())); }
 
 class Probe : public engine::Behaviour {
   ENGINE_OBJECT(Probe, engine::Behaviour)
