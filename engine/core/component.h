@@ -38,6 +38,7 @@ class Component : public Object {
   [[nodiscard]] const std::string& tag() const;
   [[nodiscard]] bool CompareTag(std::string_view tag) const;
 
+  // Defined in game_object.h, which callers of these look-ups include.
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent(bool includeInactive = false) const;

@@ -115,15 +115,15 @@ class JsonReader final : public Visitor {
     path_.pop_back();
   }
 
-  size_t BeginArray(std::string_view name, size_t) override {
+  size_t BeginArray(std::string_view name, size_t size) override {
     const json* j = Child(name);
     path_.push_back(Label(name));
     static const json empty = json::array();
-    if (!j) {
+    if (!j) {  // absent: the array keeps what it holds (its defaults, or a prefab's values)
       frames_.push_back({&empty, {}});
       frames_.back().isArray = true;
       frames_.back().absent = true;
-      return 0;
+      return size;
     }
     if (!j->is_array()) {
       path_.pop_back();
@@ -272,7 +272,9 @@ class Builder {
   GameObject* Build(const json& o, Transform* parent) {
     if (!o.is_object()) throw ContentError("an object entry must be a record ({...})");
     if (o.contains("prefab")) return BuildPrefabInstance(o, parent);
-    std::string name = o.value("name", std::string("GameObject"));
+    // A "name" that is not a string is reported with the other fields, in pass 2.
+    auto nameIt = o.find("name");
+    std::string name = nameIt != o.end() && nameIt->is_string() ? nameIt->get<std::string>() : "GameObject";
     std::string where = "object '" + name + "'" + IdText(o);
     for (auto it = o.begin(); it != o.end(); ++it)
       if (!kObjectKeys.count(it.key())) throw ContentError(where + ": unknown key '" + it.key() + "'");

@@ -13,7 +13,7 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
 
 GameObject* GameObject::Create(std::string name, const TypeInfo& transformType, Scene* scene) {
   GameObject* go = World::NewGameObject(std::move(name), transformType, scene);
-  if (go->live_) World::Activate({go});
+  if (go->scene_->isLoaded()) World::Activate({go});
   return go;
 }
 

@@ -76,7 +76,8 @@ class Visitor {
   // Nested record; returns false when a reader has nothing for it (then nothing is visited).
   virtual bool BeginRecord(std::string_view name) = 0;
   virtual void EndRecord() = 0;
-  // Returns the element count to visit: a reader's count from its input, a writer's `size`.
+  // Returns the element count to visit: a reader's count from its input (`size` when the input
+  // has no such array, so the field keeps its value), a writer's `size`.
   // Elements are visited with an empty name.
   virtual size_t BeginArray(std::string_view name, size_t size) = 0;
   virtual void EndArray() = 0;

@@ -312,7 +312,7 @@ GameObject* World::NewGameObject(std::string name, const TypeInfo& transformType
   GameObject* raw = go.get();
   raw->scene_ = scene;
   raw->sceneIndex_ = scene->objects_.size();
-  raw->live_ = scene->loaded_;
+  raw->live_ = false;  // staged until Activate, so a builder reads every field before any hook
   scene->objects_.push_back(std::move(go));
   const TypeInfo* type = transformType.IsA(Transform::StaticType()) && transformType.create ? &transformType
                                                                                              : &Transform::StaticType();
@@ -369,7 +369,17 @@ void World::SetEnabled(Component* c, bool enabled) {
   }
 }
 
+namespace {
+uint64_t& HierarchyVersion() {
+  static uint64_t version = 0;
+  return version;
+}
+}  // namespace
+
+uint64_t World::hierarchyVersion() { return HierarchyVersion(); }
+
 void World::SetParent(Transform* child, Transform* parent) {
+  ++HierarchyVersion();
   GameObject* go = child->gameObject();
   if (Transform* old = child->parent_) std::erase(old->children_, child);
   child->parent_ = parent;

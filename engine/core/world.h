@@ -48,12 +48,14 @@ class World {
   static void UnregisterObject(Object* o);
   static Object* Lookup(uint32_t slot, uint32_t gen);
 
-  // Objects and components.
+  // Objects and components. A new object is staged (no lifecycle steps) until Activate.
   static GameObject* NewGameObject(std::string name, const TypeInfo& transformType, Scene* scene);
   static Component* AddComponent(GameObject* go, const TypeInfo& type);
   static void SetActive(GameObject* go, bool active);
   static void SetEnabled(Component* c, bool enabled);
   static void SetParent(Transform* child, Transform* parent);  // hierarchy and scene bookkeeping only
+  // Counts SetParent calls, so engine modules can tell when the hierarchy has to be looked at again.
+  static uint64_t hierarchyVersion();
   static void MoveToScene(GameObject* root, Scene* scene);
   // Makes a staged hierarchy live: creation steps of all, then enable steps.
   static void Activate(const std::vector<GameObject*>& roots);
