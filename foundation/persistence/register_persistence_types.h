@@ -1,0 +1,5 @@
+#pragma once
+namespace zelto {
+// Registers the persistence module's content types.
+void RegisterPersistenceTypes();
+}  // namespace zelto
