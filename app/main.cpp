@@ -16,8 +16,13 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   auto* seedOpt = play->add_option("--seed", seed, "Seed of the random source");
   play->add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
+  play->add_option("--input", options.input, "Touch script to replay (format in README.md)")
+      ->check(CLI::ExistingFile);
   play->add_flag("--dev", options.dev, "Development build");
   play->add_flag("--realtime", options.realtime, "Pace frames to real time");
+  play->add_option("--config", options.config,
+                   "Local JSON file of the SDK configuration asset's shape whose values replace the asset's")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -15,10 +15,13 @@
 #include "engine/core/register_types.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/touch_replay.h"
+#include "engine/input/touch_script.h"
 #include "engine/math/random.h"
 #include "foundation/register_types.h"
 #include "game/flow/run_summary.h"
 #include "game/register_types.h"
+#include "sdk/core/config/korval_config_overlay.h"
 #include "sdk/core/register_types.h"
 
 namespace app {
@@ -50,12 +53,26 @@ int Play(const PlayOptions& options) {
   engine::Debug::Log("zelto play: seed " + std::to_string(seed) + ", " + seconds + " s, content '" + options.content +
                      "', data folder '" + engine::DataFolder::Path().string() + "'");
   engine::Content::SetRoot(options.content);
+  if (!options.config.empty())
+    if (auto loaded = korval::KorvalConfigOverlay::Load(options.config); !loaded) {
+      std::fprintf(stderr, "zelto: %s\n", loaded.error.c_str());
+      return 2;
+    }
 
   const auto wallStart = std::chrono::steady_clock::now();
   if (options.realtime)
     engine::Time::SetRealClock([wallStart] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     });
+
+  if (!options.input.empty()) {
+    try {
+      engine::TouchReplay::Start(engine::LoadTouchScript(options.input));
+    } catch (const engine::TouchScriptError& e) {
+      std::fprintf(stderr, "zelto: %s\n", e.what());
+      return 2;
+    }
+  }
 
   try {
     engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());

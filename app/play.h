@@ -10,8 +10,10 @@ struct PlayOptions {
   double seconds = 30.0;
   std::optional<uint32_t> seed;
   std::string dataDir;
+  std::string input;  // touch script
   bool dev = false;
   bool realtime = false;
+  std::string config;  // a local SDK configuration overlay, or none
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

@@ -97,6 +97,7 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::SetApplicationFocus(bool focused) {
   static bool value;
   value = focused;
+  ForModules([focused](EngineModule* m) { m->OnApplicationFocus(focused); });
   World::Broadcast([](Component* c) { World::Call(c, "OnApplicationFocus", [c] { c->OnApplicationFocus(value); }); });
 }
 

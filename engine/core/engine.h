@@ -32,6 +32,7 @@ class EngineModule {
   virtual void OnFrame() {}
   virtual void OnCameraRig() {}
   virtual void OnDraw() {}
+  virtual void OnApplicationFocus(bool focused) {}  // before the components hear of it
   virtual void OnReset() {}  // back to start-up state (tests)
 };
 

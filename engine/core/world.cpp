@@ -54,8 +54,9 @@ struct WorldState {
   int loadedSinceStart = 0;
 };
 
+// Never destroyed: objects held in other statics (cached assets) may outlive main().
 WorldState& W() {
-  static WorldState w;
+  static WorldState& w = *new WorldState;
   return w;
 }
 
@@ -709,7 +710,9 @@ void World::RunDestroys() {
     for (size_t i = 0; i < s->objects_.size(); ++i) s->objects_[i]->sceneIndex_ = i;
     s->destroyedSlots_ = 0;
   };
-  for (Scene* s : LoadedScenes(true)) compact(s);
+  // Walked in place: a list of the scenes would cost an allocation every frame.
+  for (auto& s : w.scenes) compact(s.get());
+  if (w.kept) compact(w.kept.get());
 }
 
 void World::SetInFrame(bool inFrame) { W().inFrame = inFrame; }

@@ -1,15 +1,15 @@
 #pragma once
-// A UI image: a colour and a fill amount, and whether it is a target of touches.
-#include "engine/core/component.h"
-#include "engine/math/color.h"
+// A UI image: a sprite tinted by the colour, and a fill amount (the drawn share, 0..1).
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
 
 namespace engine {
 
-class Image : public Behaviour {
-  ENGINE_OBJECT(Image, Behaviour)
+class Image : public Graphic {
+  ENGINE_OBJECT(Image, Graphic)
  public:
-  Color color = Color::white;
-  bool raycastTarget = true;
+  Ref<Sprite> sprite;
 
   [[nodiscard]] float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);  // clamped to 0..1
