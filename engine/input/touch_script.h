@@ -1,5 +1,5 @@
 #pragma once
-// Touch scripts: recorded touches as text, one event a line (the format is in engine/input/README.md).
+// Touch scripts: recorded touches as text, one event a line (the format is in the project README).
 //
 //   # comment
 //   at 1.0 down 0 540 960      finger 0 goes down at pixel (540, 960)
