@@ -1,0 +1,58 @@
+#pragma once
+// Cameras: a projection (perspective or orthographic) from the object's position and rotation
+// (scale is ignored), over the whole screen (engine::Screen), and conversions between world,
+// viewport and screen points.
+//
+// Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right; screen points
+// are in pixels, (0, 0) at the bottom left. The z of a viewport or screen point is the distance in
+// world units along the camera's forward axis (negative behind the camera).
+#include "engine/camera/ray.h"
+#include "engine/core/component.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+  ENGINE_OBJECT(Camera, Behaviour)
+ public:
+  Camera() = default;
+
+  bool orthographic = false;
+  float fieldOfView = 60.0f;     // vertical, degrees (perspective)
+  float orthographicSize = 5.0f;  // half the view's height in world units (orthographic)
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+
+  // The first enabled camera, in enable order, whose object is tagged "MainCamera"; or none.
+  [[nodiscard]] static Camera* main();
+
+  [[nodiscard]] float aspect() const;  // screen width / height (1 for an empty screen)
+  [[nodiscard]] int pixelWidth() const;
+  [[nodiscard]] int pixelHeight() const;
+
+  // World to an OpenGL-style view space looking down -z, and the projection for it (clip z in -1..1).
+  [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
+  [[nodiscard]] Matrix4x4 projectionMatrix() const;
+
+  [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
+  [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
+  // The world point at the viewport or screen point, `point.z` units in front of the camera.
+  [[nodiscard]] Vector3 ViewportToWorldPoint(const Vector3& point) const;
+  [[nodiscard]] Vector3 ScreenToWorldPoint(const Vector3& point) const;
+  // The ray from the near plane through the point (z ignored): from the camera's position outward
+  // for a perspective camera, along the forward axis for an orthographic one.
+  [[nodiscard]] Ray ViewportPointToRay(const Vector3& point) const;
+  [[nodiscard]] Ray ScreenPointToRay(const Vector3& point) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Reflect(Visitor& v) override;
+
+ private:
+  // Half the view's width and height at one unit of depth (perspective) or in world units (orthographic).
+  [[nodiscard]] float HalfHeight() const;
+  [[nodiscard]] Vector3 ViewportToLocal(const Vector3& point) const;
+};
+
+}  // namespace engine
