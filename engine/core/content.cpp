@@ -26,8 +26,10 @@ struct ContentState {
   std::set<std::string, std::less<>> prefabsLoading;
 };
 ContentState& C() {
-  static ContentState c;
-  return c;
+  // Never destroyed: cached assets are objects, and the object table they unregister from may be
+  // gone by the time function statics are torn down at exit.
+  static ContentState* c = new ContentState;
+  return *c;
 }
 
 std::string JsonTypeName(const json& j) { return j.type_name(); }

@@ -2,6 +2,7 @@
 // The loosely typed values the SDK hands around: event parameters, remote-configuration values
 // and performance snapshots.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,10 +17,6 @@ using Value = std::variant<std::monostate, bool, int32_t, int64_t, float, double
 // "empty", "bool", "int", "long", "float", "double" or "string".
 const char* ValueTypeName(const Value& value);
 
-// Text of a value for log lines: numbers in .NET general form ("3", "0.5", "NaN"), flags "True" or
-// "False", text as it is, and nothing for an empty value.
-std::string ValueText(const Value& value);
-
 // String-keyed values that keep their insertion order; a key appears once.
 class ValueMap {
  public:
@@ -33,7 +30,6 @@ class ValueMap {
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
   // The key's value, or null.
   [[nodiscard]] const Value* Find(std::string_view key) const;
-  bool Remove(std::string_view key);
 
   [[nodiscard]] size_t size() const { return entries_.size(); }
   [[nodiscard]] bool empty() const { return entries_.empty(); }

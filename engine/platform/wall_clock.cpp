@@ -1,0 +1,40 @@
+#include "engine/platform/wall_clock.h"
+
+#include <mutex>
+
+#include "engine/core/static_state.h"
+
+namespace engine {
+namespace {
+
+struct ClockState {
+  std::mutex mutex;
+  std::function<WallClock::TimePoint()> source;
+};
+
+ClockState& State() {
+  static ClockState* state = [] {
+    auto* s = new ClockState;
+    StaticState::Register("engine.WallClock", [] { WallClock::SetSource(nullptr); });
+    return s;
+  }();
+  return *state;
+}
+
+}  // namespace
+
+WallClock::TimePoint WallClock::UtcNow() {
+  std::function<TimePoint()> source;
+  {
+    std::lock_guard lock(State().mutex);
+    source = State().source;
+  }
+  return source ? source() : std::chrono::system_clock::now();
+}
+
+void WallClock::SetSource(std::function<TimePoint()> source) {
+  std::lock_guard lock(State().mutex);
+  State().source = std::move(source);
+}
+
+}  // namespace engine
