@@ -74,6 +74,7 @@ int Play(const PlayOptions& options) {
     }
   }
 
+  game::WatchRun();
   try {
     engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
     engine::SceneManager::LoadScene(0);

@@ -1,8 +1,18 @@
 #include "game/flow/run_summary.h"
 
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 
 namespace game {
+
+void WatchRun() {
+  engine::SceneManager::sceneLoaded.Subscribe([](engine::Scene* scene, engine::LoadSceneMode) {
+    engine::Debug::Log("zelto | scene " + std::to_string(scene->buildIndex()) + " '" + scene->name() + "' loaded");
+    if (GameManager* manager = GameManager::instance.Get())
+      manager->LevelStartedEvent.Subscribe(manager, [] { engine::Debug::Log("zelto | level session started"); });
+  });
+}
 
 std::string DescribeRun() {
   GameManager* manager = GameManager::instance.Get();
