@@ -1,19 +1,28 @@
 #include "engine/core/register_types.h"
 
+#include "engine/animation/register_animation_types.h"
+#include "engine/camera/register_camera_types.h"
 #include "engine/core/content.h"
 #include "engine/core/transform.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/input/register_input_types.h"
+#include "engine/navigation/register_navigation_types.h"
+#include "engine/particles/register_particle_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/tween/register_tween_types.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace engine {
 void RegisterEngineTypes() {
   TypeRegistry::Add<Transform>();
-  TypeRegistry::Add<RectTransform>();
-  TypeRegistry::Add<Canvas>();
-  TypeRegistry::Add<CanvasGroup>();
-  TypeRegistry::Add<Image>();
-  TypeRegistry::Add<EventSystem>();
+  RegisterInputTypes();
+  RegisterUiTypes();
+  RegisterTweenTypes();
+  RegisterRenderTypes();
+  RegisterParticleTypes();
+  RegisterAnimationTypes();
+  RegisterCameraTypes();
+  RegisterPhysicsTypes();
+  RegisterNavigationTypes();
 }
 }  // namespace engine

@@ -1,0 +1,172 @@
+// The batched update system's pass over 100, 1,000 and 10,000 behaviours against a plain loop over a
+// packed array of the same objects calling the same function; and the allocations of a steady frame
+// with the system running in the engine's frame loop (counted, expected 0 for the pass).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "foundation/systems/mono_system.h"
+#include "ratio_reporter.h"
+
+// Every heap allocation of the program is counted: this program replaces the global operator new.
+namespace bench {
+std::atomic<long long> allocationCount{0};
+long long Allocations() { return allocationCount.load(std::memory_order_relaxed); }
+}  // namespace bench
+
+void* operator new(std::size_t size) {
+  bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
+// GCC takes these for frees of memory from the standard operator new; here new is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+// Two kinds of behaviour, as the game's one system drives aggressive and cowardly brains; they
+// have external linkage so that neither loop is turned into straight-line code the game would
+// never get.
+namespace movers {
+
+struct MoveArgs {
+  float deltaTime;
+};
+
+class Mover : public zelto::SystemBehaviour<MoveArgs> {
+  ENGINE_OBJECT(Mover, zelto::SystemBehaviour<MoveArgs>)
+ public:
+  float speed = 2.0f;
+  float distance = 0.0f;
+};
+
+class Chaser : public Mover {
+  ENGINE_OBJECT(Chaser, Mover)
+ public:
+  void SystemUpdate(MoveArgs args) override { distance += speed * args.deltaTime; }
+};
+
+class Drifter : public Mover {
+  ENGINE_OBJECT(Drifter, Mover)
+ public:
+  void SystemUpdate(MoveArgs args) override { distance = distance * 0.5f + args.deltaTime; }
+};
+
+class MoverSystem;
+using MoverSystemBase = zelto::MonoSystem<MoverSystem, Mover, MoveArgs>;
+
+class MoverSystem : public MoverSystemBase {
+  ENGINE_OBJECT(MoverSystem, MoverSystemBase)
+ public:
+  // One frame of the system routine's work.
+  void Pass() {
+    RebuildBehaviourArray();
+    if (cursor > 0) UpdateBehaviours(MoveArgs{engine::Time::deltaTime()});
+  }
+
+ protected:
+  engine::Routine SystemRoutine() override {
+    for (;;) {
+      Pass();
+      co_await engine::NextFrame{};
+    }
+  }
+};
+
+}  // namespace movers
+
+namespace {
+
+using movers::Mover;
+using movers::MoverSystem;
+using movers::MoveArgs;
+
+struct World {
+  MoverSystem* system = nullptr;
+  std::vector<Mover*> movers;
+};
+
+// Both sides of a pair walk the very same objects (same heap layout): the world is kept while
+// consecutive benchmarks ask for the same size.
+World& Make(int n) {
+  static World w;
+  static int made = -1;
+  if (made == n) return w;
+  made = n;
+  engine::Engine::Reset();
+  w = World{};
+  w.system = engine::GameObject::Create("Movers")->AddComponent<MoverSystem>();
+  // One behaviour per object, as the game has one brain per enemy.
+  for (int i = 0; i < n; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("m");
+    w.movers.push_back(i % 2 ? static_cast<Mover*>(go->AddComponent<movers::Drifter>())
+                             : static_cast<Mover*>(go->AddComponent<movers::Chaser>()));
+    w.system->AddBehaviour(w.movers.back());
+  }
+  engine::Engine::Step();  // the rebuild takes them in
+  return w;
+}
+
+void SystemPass(benchmark::State& state) {
+  World& w = Make(int(state.range(0)));
+  const long long before = bench::Allocations();
+  for (auto _ : state) {
+    w.system->Pass();
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs/iter"] =
+      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SystemPassBaseline(benchmark::State& state) {
+  World& w = Make(int(state.range(0)));
+  std::vector<Mover*> packed = w.movers;
+  for (auto _ : state) {
+    const MoveArgs args{engine::Time::deltaTime()};
+    for (Mover* m : packed) m->SystemUpdate(args);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A whole engine frame with the system driving 10,000 behaviours from its routine.
+void SteadyFrame(benchmark::State& state) {
+  Make(int(state.range(0)));
+  engine::Engine::Step();
+  const long long before = bench::Allocations();
+  for (auto _ : state) engine::Engine::Step();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+// Pairs run back to back, so both sides see the same machine load.
+BENCHMARK(SystemPass)->Arg(100);
+BENCHMARK(SystemPassBaseline)->Arg(100);
+BENCHMARK(SystemPass)->Arg(1000);
+BENCHMARK(SystemPassBaseline)->Arg(1000);
+BENCHMARK(SystemPass)->Arg(10000);
+BENCHMARK(SystemPassBaseline)->Arg(10000);
+BENCHMARK(SteadyFrame)->Arg(10000);
+
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }

@@ -1,0 +1,5 @@
+#pragma once
+namespace zelto {
+// Registers the pooling module's content types.
+void RegisterPoolingTypes();
+}  // namespace zelto

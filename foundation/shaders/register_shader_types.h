@@ -1,0 +1,5 @@
+#pragma once
+namespace zelto {
+// Registers the material helpers' content types.
+void RegisterShaderTypes();
+}  // namespace zelto
