@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
+#include "game/inventory/inventory_manager.h"
 
 namespace game {
 
@@ -17,7 +18,12 @@ void WatchRun() {
 std::string DescribeRun() {
   GameManager* manager = GameManager::instance.Get();
   if (!manager) return "No level session (the game scene was not reached).";
-  return manager->isLevelActive ? "The level session is active." : "The level session is not active.";
+  std::string out = manager->isLevelActive ? "The level session is active." : "The level session is not active.";
+  if (InventoryManager::instance) {
+    const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
+    out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";
+  }
+  return out;
 }
 
 }  // namespace game
