@@ -2,11 +2,15 @@
 
 #include "engine/core/type_info.h"
 #include "game/flow/register_flow_types.h"
+#include "game/input/register_input_types.h"
 #include "game/inventory/register_inventory_types.h"
+#include "game/ui/popups/register_popup_types.h"
 
 namespace game {
 void RegisterGameTypes() {
   RegisterFlowTypes();
   RegisterInventoryTypes();
+  RegisterInputTypes();
+  RegisterPopupTypes();
 }
 }  // namespace game

@@ -186,10 +186,10 @@ Scheduler& Sched() {
 }  // namespace
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-  return {{WaitKind::ScaledSeconds, Time::timeAsDouble() + double(w.seconds)}};
+  return {Wait(WaitKind::ScaledSeconds, Time::timeAsDouble() + double(w.seconds))};
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-  return {{WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + double(w.seconds)}};
+  return {Wait(WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + double(w.seconds))};
 }
 
 bool Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {

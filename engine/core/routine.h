@@ -50,6 +50,9 @@ class RoutineHandle {
 enum class WaitKind : uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, Until, While, EndOfFrame, FixedStep, Routine };
 
 struct Wait {
+  Wait() = default;
+  explicit Wait(WaitKind k, double u = 0, std::function<bool()> c = {}, uint64_t r = 0)
+      : kind(k), until(u), condition(std::move(c)), routine(r) {}
   WaitKind kind = WaitKind::None;
   double until = 0;                  // seconds waits: the time to reach
   std::function<bool()> condition;   // Until / While
@@ -87,13 +90,13 @@ class Routine {
       void await_resume() const noexcept {}
     };
 
-    WaitAwaiter await_transform(NextFrame) { return {{WaitKind::NextFrame}}; }
+    WaitAwaiter await_transform(NextFrame) { return {Wait(WaitKind::NextFrame)}; }
     WaitAwaiter await_transform(WaitForSeconds w);
     WaitAwaiter await_transform(WaitForSecondsRealtime w);
-    WaitAwaiter await_transform(WaitUntil w) { return {{WaitKind::Until, 0, std::move(w.condition)}}; }
-    WaitAwaiter await_transform(WaitWhile w) { return {{WaitKind::While, 0, std::move(w.condition)}}; }
-    WaitAwaiter await_transform(WaitForEndOfFrame) { return {{WaitKind::EndOfFrame}}; }
-    WaitAwaiter await_transform(WaitForFixedUpdate) { return {{WaitKind::FixedStep}}; }
+    WaitAwaiter await_transform(WaitUntil w) { return {Wait(WaitKind::Until, 0, std::move(w.condition))}; }
+    WaitAwaiter await_transform(WaitWhile w) { return {Wait(WaitKind::While, 0, std::move(w.condition))}; }
+    WaitAwaiter await_transform(WaitForEndOfFrame) { return {Wait(WaitKind::EndOfFrame)}; }
+    WaitAwaiter await_transform(WaitForFixedUpdate) { return {Wait(WaitKind::FixedStep)}; }
     ChildAwaiter await_transform(Routine&& child) { return {&child, {}}; }
     ChildAwaiter await_transform(RoutineHandle handle) { return {nullptr, handle}; }
   };

@@ -87,9 +87,15 @@ class ValueCore final : public TweenCore {
   void Render(double, double to, bool) override {
     if (TargetGone()) return;
     const LoopPoint p = At(to);
-    const T offset = loopType == LoopType::Incremental ? (end - start) * float(p.loop) : T{};
-    const T a = start + offset;
-    setter(a + (end - start) * EasedAt(p));
+    const float eased = EasedAt(p);
+    if (loopType != LoopType::Incremental) {
+      // Exact ends: start + (end - start) * 1 is not always end in floating point.
+      if (eased == 1.0f) return setter(end);
+      if (eased == 0.0f) return setter(start);
+      return setter(start + (end - start) * eased);
+    }
+    const T offset = (end - start) * float(p.loop);
+    setter(start + offset + (end - start) * eased);
   }
   void Rewind(double) override {
     if (!TargetGone()) setter(start);

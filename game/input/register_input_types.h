@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the touch input and joystick types.
+void RegisterInputTypes();
+}  // namespace game

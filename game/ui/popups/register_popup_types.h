@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the popup framework and the toast.
+void RegisterPopupTypes();
+}  // namespace game
