@@ -3,10 +3,6 @@
 // with the system running in the engine's frame loop (counted, expected 0 for the pass).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
 
 #include <vector>
 
@@ -16,31 +12,7 @@
 #include "foundation/systems/mono_system.h"
 #include "ratio_reporter.h"
 
-// Every heap allocation of the program is counted: this program replaces the global operator new.
-namespace bench {
-std::atomic<long long> allocationCount{0};
-long long Allocations() { return allocationCount.load(std::memory_order_relaxed); }
-}  // namespace bench
-
-void* operator new(std::size_t size) {
-  bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-// GCC takes these for frees of memory from the standard operator new; here new is malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "alloc_counter.h"
 
 // Two kinds of behaviour, as the game's one system drives aggressive and cowardly brains; they
 // have external linkage so that neither loop is turned into straight-line code the game would
