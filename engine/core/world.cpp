@@ -171,6 +171,32 @@ void World::ReportException(Component* c, const char* hook, const char* what) {
   Debug::LogException(std::string(c->GetType().name) + "." + hook + " on '" + c->name() + "' failed: " + what);
 }
 
+// A vector borrowed from a free list, so lifecycle walks in a steady frame allocate nothing.
+// Walks nest (an Awake may activate other objects), hence a list rather than one buffer.
+template <class T>
+class Scratch {
+ public:
+  Scratch() {
+    auto& free = FreeList();
+    if (!free.empty()) {
+      items = std::move(free.back());
+      free.pop_back();
+    }
+  }
+  ~Scratch() {
+    items.clear();
+    FreeList().push_back(std::move(items));
+  }
+  Scratch(const Scratch&) = delete;
+  std::vector<T> items;
+
+ private:
+  static std::vector<std::vector<T>>& FreeList() {
+    static auto* free = new std::vector<std::vector<T>>;
+    return *free;
+  }
+};
+
 struct Lifecycle {
   static void TurnOn(Component* c) {
     if (c->on_ || c->IsDestroyRequested() || c->gameObject_->IsDestroyRequested()) return;
@@ -215,10 +241,11 @@ struct Lifecycle {
   }
 
   static void Deactivate(GameObject* go) {
-    std::vector<Component*> comps;
-    CollectDeactivation(go, comps);
-    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-    for (auto& r : refs)
+    Scratch<Component*> comps;
+    CollectDeactivation(go, comps.items);
+    Scratch<Ref<Component>> refs;
+    refs.items.assign(comps.items.begin(), comps.items.end());
+    for (auto& r : refs.items)
       if (Component* c = r.Get()) {
         TurnOff(c);
         RoutineScheduler::StopAll(c);
@@ -226,10 +253,11 @@ struct Lifecycle {
   }
 
   static void RunAwakeAndEnable(const std::vector<Component*>& comps) {
-    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-    for (auto& r : refs)
+    Scratch<Ref<Component>> refs;
+    refs.items.assign(comps.begin(), comps.end());
+    for (auto& r : refs.items)
       if (Component* c = r.Get(); c && c->gameObject_->activeInHierarchy_) Awake(c);
-    for (auto& r : refs)
+    for (auto& r : refs.items)
       if (Component* c = r.Get(); c && c->awake_ && c->enabled_ && c->gameObject_->activeInHierarchy_) TurnOn(c);
   }
 
@@ -349,9 +377,9 @@ void World::SetActive(GameObject* go, bool active) {
   go->activeSelf_ = active;
   if (!go->live_) return;
   if (active) {
-    std::vector<Component*> comps;
-    Lifecycle::CollectActivation(go, comps);
-    Lifecycle::RunAwakeAndEnable(comps);
+    Scratch<Component*> comps;
+    Lifecycle::CollectActivation(go, comps.items);
+    Lifecycle::RunAwakeAndEnable(comps.items);
   } else {
     Lifecycle::Deactivate(go);
   }
@@ -391,9 +419,9 @@ void World::SetParent(Transform* child, Transform* parent) {
   if (!go->live_) return;
   const bool shouldBeActive = go->activeSelf_ && ParentActive(go);
   if (shouldBeActive && !go->activeInHierarchy_) {
-    std::vector<Component*> comps;
-    Lifecycle::CollectActivation(go, comps);
-    Lifecycle::RunAwakeAndEnable(comps);
+    Scratch<Component*> comps;
+    Lifecycle::CollectActivation(go, comps.items);
+    Lifecycle::RunAwakeAndEnable(comps.items);
   } else if (!shouldBeActive && go->activeInHierarchy_) {
     Lifecycle::Deactivate(go);
   }
@@ -415,12 +443,12 @@ void World::MoveToScene(GameObject* root, Scene* scene) {
 }
 
 void World::Activate(const std::vector<GameObject*>& roots) {
-  std::vector<Component*> comps;
+  Scratch<Component*> comps;
   for (GameObject* go : roots) {
     Lifecycle::SetLive(go, go->scene_->loaded_);
-    Lifecycle::CollectActivation(go, comps);
+    Lifecycle::CollectActivation(go, comps.items);
   }
-  Lifecycle::RunAwakeAndEnable(comps);
+  Lifecycle::RunAwakeAndEnable(comps.items);
 }
 
 void World::RequestDestroy(Object* o, float delay) {
