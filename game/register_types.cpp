@@ -4,7 +4,9 @@
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
 #include "game/inventory/register_inventory_types.h"
+#include "game/player/register_player_types.h"
 #include "game/ui/popups/register_popup_types.h"
+#include "game/world/register_world_types.h"
 
 namespace game {
 void RegisterGameTypes() {
@@ -12,5 +14,7 @@ void RegisterGameTypes() {
   RegisterInventoryTypes();
   RegisterInputTypes();
   RegisterPopupTypes();
+  RegisterWorldTypes();
+  RegisterPlayerTypes();
 }
 }  // namespace game

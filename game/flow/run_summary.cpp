@@ -1,21 +1,29 @@
 #include "game/flow/run_summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
 #include "game/flow/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/joystick_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/player/player_accessor.h"
+#include "game/player/player_point_light.h"
 
 namespace game {
 namespace {
 struct RunFacts {
   int touches = 0;
   float maxStick = 0;  // the joystick's largest output seen at a touch's continue or end
+  double walked = 0;   // the player's horizontal path length
+  engine::Ref<engine::Transform> player;
+  engine::Vector3 lastPosition;
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -25,9 +33,27 @@ void NoteStick() {
   if (JoystickManager* stick = JoystickManager::instance.Get())
     Facts().maxStick = std::max(Facts().maxStick, stick->screenDelta.Magnitude());
 }
+// Follows the player's walk in the frame work, after the physics steps of the frame.
+class WalkMeter : public engine::EngineModule {
+ public:
+  void OnFrame() override {
+    RunFacts& f = Facts();
+    if (!f.player) {
+      PlayerAccessor* accessor = PlayerAccessor::instance.Get();
+      if (!accessor) return;
+      f.player = accessor->transform();
+      f.lastPosition = f.player->position();
+    }
+    const engine::Vector3 now = f.player->position();
+    f.walked += std::hypot(double(now.x - f.lastPosition.x), double(now.z - f.lastPosition.z));
+    f.lastPosition = now;
+  }
+};
 }  // namespace
 
 void WatchRun() {
+  static WalkMeter meter;
+  engine::Engine::AddModule(&meter);
   engine::StaticState::Register("game.RunFacts", [] { Facts() = RunFacts{}; });
   engine::SceneManager::sceneLoaded.Subscribe([](engine::Scene* scene, engine::LoadSceneMode) {
     engine::Debug::Log("zelto | scene " + std::to_string(scene->buildIndex()) + " '" + scene->name() + "' loaded");
@@ -54,6 +80,17 @@ std::string DescribeRun() {
   if (InventoryManager::instance) {
     const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
     out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";
+  }
+  if (PlayerAccessor* player = PlayerAccessor::instance.Get()) {
+    char walk[128];
+    std::snprintf(walk, sizeof walk, " The player walked %.1f m", Facts().walked);
+    out += walk;
+    if (PlayerPointLight* torch = player->pointLight.Get()) {
+      std::snprintf(walk, sizeof walk, "; torch fuel %.1f (%.0f %%), lit range %.1f", torch->remainingDistance,
+                    torch->GetRemainingRatio() * 100.0f, torch->GetRange());
+      out += walk;
+    }
+    out += ".";
   }
   if (Facts().touches > 0) {
     char stick[96];

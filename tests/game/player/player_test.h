@@ -1,0 +1,75 @@
+#pragma once
+// The game scene as it will stand with this module's content: the project's scene plus the touch
+// surface, joystick, base, camera rig, ambiance and player, in a copy of the content folder.
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/application.h"
+#include "engine/core/content.h"
+#include "engine/core/scene.h"
+#include "engine/input/touch_injector.h"
+#include "game/flow/game_flow_test.h"
+#include "game/flow/game_manager.h"
+#include "game/input/joystick_manager.h"
+#include "game/player/player_accessor.h"
+#include "game/player/player_animator.h"
+#include "game/player/player_movement.h"
+#include "game/player/player_orientation.h"
+#include "game/player/player_point_light.h"
+#include "game/player/player_unit.h"
+#include "game/world/camera_player_follower.h"
+#include "game/world/map_manager.h"
+
+namespace playertest {
+
+class PlayerTest : public testsupport::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    log.Start();
+    UseProjectContent();
+    std::filesystem::copy(engine::Content::Root(), contentDir,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    engine::Content::SetRoot(contentDir);
+    nlohmann::json doc = engine::Content::ReadJson("scenes/game.scene.json");
+    int id = 2001;
+    for (const char* prefab : {"touch_surface", "joystick_canvas", "base", "camera_rig", "ambiance", "player"})
+      doc["objects"].push_back({{"prefab", prefab}, {"id", id++}});
+    WriteContent("scenes/game.scene.json", doc.dump());
+    engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
+    engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
+    engine::SceneManager::LoadScene(2);
+    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    player = game::PlayerAccessor::instance.Get();
+    ASSERT_NE(player, nullptr);
+    maps = game::MapManager::instance.Get();
+    ASSERT_NE(maps, nullptr);
+    movement = player->movement.Get();
+    unit = player->unit.Get();
+    torch = player->pointLight.Get();
+  }
+
+  // A held finger dragged `pixels` from where it went down.
+  void HoldAndDrag(engine::Vector2 pixels) {
+    const engine::Vector2 start(540, 700);
+    engine::TouchInjector::Down(0, start);
+    Step(2);
+    engine::TouchInjector::Move(0, start + pixels);
+    Step();
+  }
+  void Release() {
+    engine::TouchInjector::Up(0);
+    Step();
+  }
+
+  game::PlayerAccessor* player = nullptr;
+  game::MapManager* maps = nullptr;
+  game::PlayerMovement* movement = nullptr;
+  game::PlayerUnit* unit = nullptr;
+  game::PlayerPointLight* torch = nullptr;
+};
+
+inline float Flat(const engine::Vector3& v) { return engine::Vector3(v.x, 0, v.z).Magnitude(); }
+
+}  // namespace playertest
