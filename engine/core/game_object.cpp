@@ -28,6 +28,7 @@ void GameObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
+  World::LayerChanged();
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) { return World::AddComponent(this, type); }

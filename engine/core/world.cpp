@@ -407,6 +407,16 @@ uint64_t& HierarchyVersion() {
 
 uint64_t World::hierarchyVersion() { return HierarchyVersion(); }
 
+namespace {
+uint64_t& LayerVersion() {
+  static uint64_t version = 0;
+  return version;
+}
+}  // namespace
+
+uint64_t World::layerVersion() { return LayerVersion(); }
+void World::LayerChanged() { ++LayerVersion(); }
+
 void World::SetParent(Transform* child, Transform* parent) {
   ++HierarchyVersion();
   GameObject* go = child->gameObject();

@@ -56,6 +56,9 @@ class World {
   static void SetParent(Transform* child, Transform* parent);  // hierarchy and scene bookkeeping only
   // Counts SetParent calls, so engine modules can tell when the hierarchy has to be looked at again.
   static uint64_t hierarchyVersion();
+  // Counts layer changes (GameObject::SetLayer), for the same reason.
+  static uint64_t layerVersion();
+  static void LayerChanged();
   static void MoveToScene(GameObject* root, Scene* scene);
   // Makes a staged hierarchy live: creation steps of all, then enable steps.
   static void Activate(const std::vector<GameObject*>& roots);

@@ -5,7 +5,7 @@
 // Agents move in the engine's frame work (engine/core/engine.h, phase 10: after Update, before
 // LateUpdate) by the scaled frame time, then write their transform's position (updatePosition) and
 // turn it toward their motion at angularSpeed (updateRotation). Moving the transform by code puts
-// the agent there (keeping its destination), as does Warp.
+// the agent there and keeps its destination; Warp puts it there and drops its path.
 //
 // An agent is on a mesh once one lies under it: when it is enabled, when a mesh is built under it,
 // or when it is warped onto one. A mesh removed under it detaches it; it attaches again the same ways.

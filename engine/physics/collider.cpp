@@ -30,7 +30,7 @@ void Collider::SetIsTrigger(bool trigger) {
 
 Rigidbody* Collider::attachedRigidbody() const {
   if (slot_) return W().AttachedBody(this);
-  if (dynamic_cast<const MeshCollider*>(this)) return nullptr;
+  if (&GetType() == &MeshCollider::StaticType()) return nullptr;
   return GetComponentInParent<Rigidbody>();
 }
 

@@ -8,10 +8,12 @@
 // a body, kinematic bodies included. Sizes are in the object's local units and scale with the
 // object's lossy scale.
 //
-// Callbacks go to the components of the collider's object and, when different, of its attached
-// body's object. Disabling, deactivating or destroying a collider that touches others ends those
-// contacts at once with an exit on both sides (the side that went away only while its object is
-// still active).
+// Callbacks go to every component of the collider's object and, when different, of its attached
+// body's object (disabled components included, as long as the object is active), after the fixed
+// step that found the change. Disabling, deactivating or destroying a collider that touches others
+// ends those contacts at once with an exit on both sides (on the side that went away only while its
+// object is still active). A handler may disable, deactivate or destroy anything, either side
+// included: deliveries to what went away are dropped.
 #include <cstdint>
 #include <vector>
 

@@ -8,7 +8,7 @@
 //
 // Queries see the world as of the last step: a transform moved by code since then reaches them after
 // the next step or after SyncTransforms(). Colliders enabled since the last step are included at once.
-// Queries write into the caller's buffer and allocate nothing.
+// Queries write into the caller's buffer and allocate nothing. Main thread only.
 #include <limits>
 #include <span>
 

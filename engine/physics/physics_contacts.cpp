@@ -28,7 +28,7 @@ struct Side {
 bool PhysicsWorld::IsCompoundBody(const btCollisionObject* o) const { return o->getUserIndex2() == kCompoundBodyObject; }
 
 uint32_t PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) const {
-  if (o->getUserIndex2() != kCompoundBodyObject) return uint32_t(reinterpret_cast<uintptr_t>(o->getUserPointer()));
+  if (o->getUserIndex2() != kCompoundBodyObject) return uint32_t(o->getUserIndex3());
   const BodyRec& b = bodies[size_t(o->getUserIndex())];
   return childIndex >= 0 && size_t(childIndex) < b.solids.size() ? b.solids[size_t(childIndex)] : 0;
 }
@@ -224,7 +224,7 @@ void PhysicsWorld::Deliver(Collider* a, Rigidbody* bodyA, Collider* b, Rigidbody
     for (size_t i = 0; i < componentScratch_[depth].size(); ++i) {
       auto* c = static_cast<Component*>(componentScratch_[depth][i].GetObject());
       if (!self || !other || !target || !go->activeInHierarchy()) break;
-      if (!c) continue;
+      if (!c || !c->IsAwake()) continue;
       Collider* o = other.Get();
       if (trigger) {
         switch (phase) {

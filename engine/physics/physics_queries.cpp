@@ -21,54 +21,59 @@ bool HitsTriggers(const PhysicsWorld& w, QueryTriggerInteraction q) {
   return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
 }
 
-// A cheap first cut on whole objects; each collider is checked again where it is reported.
-bool MayReport(const PhysicsWorld& w, const btBroadphaseProxy* proxy, uint32_t layerMask, bool triggers) {
-  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  const auto slot = size_t(o->getUserIndex());
-  if (o->getUserIndex2() != kColliderObject) return (w.bodies[slot].layerBits & layerMask) != 0;
-  const ColliderRec& r = w.colliders[slot];
-  return ((1u << r.layer) & layerMask) && (triggers || !r.trigger);
+// The first cut, on the broadphase proxy alone: its layers (all of a compound body's) and, for a
+// trigger, the trigger bit.
+bool MayReport(const btBroadphaseProxy* proxy, uint32_t layerMask, bool triggers) {
+  return (uint32_t(proxy->m_collisionFilterGroup) & layerMask) &&
+         (triggers || !(proxy->m_collisionFilterMask & kTriggerBit));
+}
+
+// The collider a query reached on `object`, or none when a compound child's own layer or trigger
+// flag rules it out. Objects of one collider passed MayReport already.
+Collider* Reached(const PhysicsWorld& w, const btCollisionObject* object, int child, uint32_t layerMask, bool triggers) {
+  if (!w.IsCompoundBody(object)) return static_cast<Collider*>(object->getUserPointer());
+  const uint32_t c = w.ColliderOf(object, child);
+  if (!c) return nullptr;
+  const ColliderRec& r = w.colliders[c];
+  return ((1u << r.layer) & layerMask) && (triggers || !r.trigger) ? r.collider : nullptr;
 }
 
 }  // namespace
 
+// Bullet reports the points of one object (and of one compound child) one after another, so a
+// collider is reported twice only in a row: comparing with the last one found is enough.
+
 int PhysicsWorld::Overlap(const btCollisionShape& shape, const Pose& pose, std::span<Collider*> results, int layerMask,
                           QueryTriggerInteraction queryTriggers) {
   Flush();
-  if (++queryStamp_ == 0) {
-    for (auto& c : colliders) c.queryStamp = 0;
-    queryStamp_ = 1;
-  }
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
   probe.setWorldTransform(ToBullet(pose));
 
   struct Callback final : btCollisionWorld::ContactResultCallback {
-    PhysicsWorld& world;
+    const PhysicsWorld& world;
     const btCollisionObject* probe;
     std::span<Collider*> out;
     uint32_t mask;
     bool triggers;
-    uint32_t stamp;
     int count = 0;
-    Callback(PhysicsWorld& w, const btCollisionObject* p, std::span<Collider*> o, uint32_t m, bool t, uint32_t s)
-        : world(w), probe(p), out(o), mask(m), triggers(t), stamp(s) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayReport(world, proxy, mask, triggers); }
+    Collider* last = nullptr;
+    Callback(const PhysicsWorld& w, const btCollisionObject* p, std::span<Collider*> o, uint32_t m, bool t)
+        : world(w), probe(p), out(o), mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayReport(proxy, mask, triggers); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
       if (cp.getDistance() > 0.0f) return 0;
       const bool first = w0->getCollisionObject() != probe;
       const btCollisionObjectWrapper* hit = first ? w0 : w1;
       const int child = hit->m_index >= 0 ? hit->m_index : (first ? index0 : index1);
-      const uint32_t c = world.ColliderOf(hit->getCollisionObject(), child);
-      if (!c) return 0;
-      ColliderRec& r = world.colliders[c];
-      if (r.queryStamp == stamp || !((1u << r.layer) & mask) || (r.trigger && !triggers)) return 0;
-      r.queryStamp = stamp;
-      if (size_t(count) < out.size()) out[size_t(count++)] = r.collider;
+      Collider* c = Reached(world, hit->getCollisionObject(), child, mask, triggers);
+      if (!c || c == last) return 0;
+      last = c;
+      if (size_t(count) < out.size()) out[size_t(count++)] = c;
       return 0;
     }
-  } callback(*this, &probe, results, uint32_t(layerMask), HitsTriggers(*this, queryTriggers), queryStamp_);
+  } callback(*this, &probe, results, uint32_t(layerMask), HitsTriggers(*this, queryTriggers));
   world_->contactTest(&probe, callback);
   return callback.count;
 }
@@ -80,60 +85,48 @@ int PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float
   const Vector3 dir = direction.Normalized();
   if (results.empty() || !(length > 0.0f) || dir.SqrMagnitude() == 0.0f) return 0;
   Flush();
-  if (++queryStamp_ == 0) {
-    for (auto& c : colliders) c.queryStamp = 0;
-    queryStamp_ = 1;
-  }
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
 
   struct Callback final : btCollisionWorld::RayResultCallback {
-    PhysicsWorld& world;
+    const PhysicsWorld& world;
     std::span<RaycastHit> out;
     bool closest;
     uint32_t mask;
     bool triggers;
-    uint32_t stamp;
     float length;
     int count = 0;
-    Callback(PhysicsWorld& w, std::span<RaycastHit> o, bool c, uint32_t m, bool t, uint32_t s, float l)
-        : world(w), out(o), closest(c), mask(m), triggers(t), stamp(s), length(l) {
+    Callback(const PhysicsWorld& w, std::span<RaycastHit> o, bool c, uint32_t m, bool t, float l)
+        : world(w), out(o), closest(c), mask(m), triggers(t), length(l) {
       // GJK gives convex shapes exact hit normals; the default cast only approximates them.
       m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayReport(world, proxy, mask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayReport(proxy, mask, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorldSpace) override {
       const btCollisionObject* o = hit.m_collisionObject;
-      const bool compound = world.IsCompoundBody(o);
       const int index = hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : -1;
-      const uint32_t c = world.ColliderOf(o, compound ? index : -1);
+      const bool compound = world.IsCompoundBody(o);
+      Collider* c = Reached(world, o, compound ? index : -1, mask, triggers);
       if (!c) return m_closestHitFraction;
-      ColliderRec& r = world.colliders[c];
-      if (!((1u << r.layer) & mask) || (r.trigger && !triggers)) return m_closestHitFraction;
-      const float distance = hit.m_hitFraction * length;
-      const btVector3 n = normalInWorldSpace ? hit.m_hitNormalLocal : o->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
       RaycastHit result;
-      result.distance = distance;
+      result.distance = hit.m_hitFraction * length;
+      const btVector3 n = normalInWorldSpace ? hit.m_hitNormalLocal : o->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
       result.normal = FromBullet(n).Normalized();
-      result.collider = r.collider;
-      result.triangleIndex = r.mesh ? index : -1;
+      result.collider = c;
+      result.triangleIndex = !compound && &c->GetType() == &MeshCollider::StaticType() ? index : -1;
       if (closest) {
+        // Bullet only offers hits nearer than the nearest so far.
         m_closestHitFraction = hit.m_hitFraction;
         m_collisionObject = o;
         out[0] = result;
         count = 1;
-        return m_closestHitFraction;
+      } else if (count > 0 && out[size_t(count - 1)].collider == c) {
+        if (result.distance < out[size_t(count - 1)].distance) out[size_t(count - 1)] = result;  // its nearest hit
+      } else if (size_t(count) < out.size()) {
+        out[size_t(count++)] = result;
       }
-      // Every collider once, with its nearest hit.
-      if (r.queryStamp == stamp) {
-        for (int i = 0; i < count; ++i)
-          if (out[size_t(i)].collider == r.collider && distance < out[size_t(i)].distance) out[size_t(i)] = result;
-        return m_closestHitFraction;
-      }
-      r.queryStamp = stamp;
-      if (size_t(count) < out.size()) out[size_t(count++)] = result;
       return m_closestHitFraction;
     }
-  } callback(*this, results, closestOnly, uint32_t(layerMask), HitsTriggers(*this, queryTriggers), queryStamp_, length);
+  } callback(*this, results, closestOnly, uint32_t(layerMask), HitsTriggers(*this, queryTriggers), length);
   world_->rayTest(from, to, callback);
   for (int i = 0; i < callback.count; ++i)
     results[size_t(i)].point = origin + dir * results[size_t(i)].distance;

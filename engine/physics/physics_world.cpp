@@ -148,6 +148,7 @@ void PhysicsWorld::OnReset() {
   freeBodies_.clear();
   dirtyBodies_.clear();
   dirtyColliders_.clear();
+  ownObjects_.clear();
   pairs_.Clear();
   events_.clear();
   liveBodies_ = 0;
@@ -156,7 +157,6 @@ void PhysicsWorld::OnReset() {
   collisionRows_.fill(~0u);
   stepDelta_ = 0.0f;
   step_ = 0;
-  queryStamp_ = 0;
   lastStepTime_ = 0.0;
   LayerMask::ResetNames();
   Create();
@@ -188,8 +188,10 @@ void PhysicsWorld::FreeColliderSlot(uint32_t slot) {
   ColliderRec& r = colliders[slot];
   if (r.own && r.inWorld) world_->removeCollisionObject(r.own.get());
   const uint32_t generation = r.generation + 1;
+  const bool listed = r.listed;  // its entry in ownObjects_ serves whoever takes the slot next
   r = ColliderRec{};
   r.generation = generation;
+  r.listed = listed;
   freeColliders_.push_back(slot);
 }
 
@@ -214,10 +216,12 @@ uint32_t PhysicsWorld::SlotOf(const Rigidbody* b) const {
 }
 
 uint32_t PhysicsWorld::FindBodyFor(const Collider* c) const {
-  if (dynamic_cast<const MeshCollider*>(c)) return 0;
+  if (&c->GetType() == &MeshCollider::StaticType()) return 0;
+  // Rigidbody is final: comparing types is enough, and cheap for the walks after re-parenting.
   for (Transform* t = c->transform(); t; t = t->parent())
-    if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
-      if (uint32_t s = SlotOf(rb)) return s;
+    for (const auto& component : t->gameObject()->components())
+      if (&component->GetType() == &Rigidbody::StaticType())
+        if (uint32_t s = SlotOf(static_cast<const Rigidbody*>(component.get()))) return s;
   return 0;
 }
 
@@ -235,6 +239,10 @@ void PhysicsWorld::AddCollider(Collider* c) {
   r.shapeDirty = true;
   c->slot_ = slot;
   c->generation_ = r.generation;
+  if (&c->GetType() == &MeshCollider::StaticType())
+    if (const auto* rb = c->GetComponentInParent<Rigidbody>(); rb && !rb->isKinematic())
+      Debug::LogWarning("MeshCollider on '" + c->name() + "' is static and does not move with the Rigidbody on '" +
+                        rb->name() + "'; use box, sphere or capsule colliders on moving bodies");
   Attach(slot, FindBodyFor(c));
 }
 
@@ -298,6 +306,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   auto* body = new btRigidBody(info);
   body->setUserIndex(int(slot));
   body->setUserIndex2(kBodyObject);
+  body->setUserIndex3(0);
   b.body.reset(body);
   const Pose pose = TransformPose(b.transform);
   body->setWorldTransform(ToBullet(pose));
@@ -342,10 +351,12 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody* rb) {
   if (const uint32_t slot = SlotOf(rb)) ApplyBodySettings(slot);
 }
 
-Rigidbody* PhysicsWorld::AttachedBody(const Collider* c) {
-  if (World::hierarchyVersion() != hierarchySeen_) ReattachMoved();
+Rigidbody* PhysicsWorld::AttachedBody(const Collider* c) const {
   const uint32_t slot = SlotOf(c);
-  return slot && colliders[slot].body ? bodies[colliders[slot].body].rigidbody : nullptr;
+  if (!slot) return nullptr;
+  // Re-parented since the last step: answer from the hierarchy; the world follows at the next flush.
+  const uint32_t body = World::hierarchyVersion() != hierarchySeen_ ? FindBodyFor(c) : colliders[slot].body;
+  return body ? bodies[body].rigidbody : nullptr;
 }
 
 btRigidBody* PhysicsWorld::BulletBody(const Rigidbody* rb) const {
@@ -390,6 +401,7 @@ void PhysicsWorld::Detach(uint32_t slot) {
       }
       body->setCollisionShape(emptyShape_);
       body->setUserIndex2(kBodyObject);
+      body->setUserIndex3(0);
       body->setUserPointer(nullptr);
       b.builtShape.reset();
       if (!b.shapeDirty) dirtyBodies_.push_back(r.body);
@@ -507,10 +519,11 @@ void PhysicsWorld::BuildBody(uint32_t slot) {
   }
   body->setCollisionShape(shape);
   body->setUserIndex2(kind);
-  body->setUserPointer(reinterpret_cast<void*>(uintptr_t(single)));
+  body->setUserIndex3(int(single));
+  body->setUserPointer(single ? colliders[single].collider : nullptr);
   b.shapeDirty = false;
   ApplyBodySettings(slot);
-  AddObject(body, true);
+  AddObject(body, true, b.layerBits, false);
   b.inWorld = true;
   ActivateForRole(body, b.kinematic, b.rigidbody->sleepThreshold());
   FollowBody(slot);
@@ -573,12 +586,13 @@ void PhysicsWorld::ApplyBodySettings(uint32_t slot) {
   }
 }
 
-void PhysicsWorld::AddObject(btCollisionObject* object, bool body) {
-  const int all = int(btBroadphaseProxy::AllFilter);
+void PhysicsWorld::AddObject(btCollisionObject* object, bool body, uint32_t layers, bool trigger) {
+  // Pairs are made by PairFilter; the filter fields serve the queries' first cut.
+  const int group = int(layers), mask = trigger ? kTriggerBit : 0;
   if (body)
-    world_->addRigidBody(AsBody(object), all, all);
+    world_->addRigidBody(AsBody(object), group, mask);
   else
-    world_->addCollisionObject(object, all, all);
+    world_->addCollisionObject(object, group, mask);
 }
 
 void PhysicsWorld::PlaceColliderObject(uint32_t slot) {
@@ -587,7 +601,8 @@ void PhysicsWorld::PlaceColliderObject(uint32_t slot) {
     r.own.reset(new btCollisionObject());
     r.own->setUserIndex(int(slot));
     r.own->setUserIndex2(kColliderObject);
-    r.own->setUserPointer(reinterpret_cast<void*>(uintptr_t(slot)));
+    r.own->setUserIndex3(int(slot));
+    r.own->setUserPointer(r.collider);
   }
   btCollisionObject* o = r.own.get();
   if (r.inWorld) {
@@ -610,8 +625,12 @@ void PhysicsWorld::PlaceColliderObject(uint32_t slot) {
     o->setWorldTransform(ToBullet(Compose(objectPose, r.local)));
   }
   o->setCollisionFlags(flags);
-  AddObject(o, false);
+  AddObject(o, false, 1u << r.layer, r.trigger);
   r.inWorld = true;
+  if (!r.listed) {
+    r.listed = true;
+    ownObjects_.push_back(slot);
+  }
   // Static objects rest like Bullet's static bodies; attached triggers are always checked.
   o->forceActivationState(r.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
@@ -654,8 +673,9 @@ void PhysicsWorld::WriteBodyPose(uint32_t slot, const Pose& pose) {
   Transform* t = b.transform;
   t->SetRotation(pose.rotation);
   t->SetPosition(pose.position);
-  // Read back: a parented transform may round, and the next comparison must see its own write.
-  b.written = TransformPose(t);
+  // A root keeps the values as given; a parented transform may round them, and the next comparison
+  // must see its own write, so that one is read back.
+  b.written = t->parent() ? TransformPose(t) : pose;
 }
 
 void PhysicsWorld::FollowBody(uint32_t slot) {
@@ -670,17 +690,33 @@ void PhysicsWorld::FollowBody(uint32_t slot) {
   }
 }
 
-void PhysicsWorld::Teleport(Rigidbody* rb, const Pose& pose) {
+void PhysicsWorld::Teleport(Rigidbody* rb, const Vector3* position, const Quaternion* rotation) {
   const uint32_t slot = SlotOf(rb);
   if (!slot) return;
   BodyRec& b = bodies[slot];
   btRigidBody* body = AsBody(b.body.get());
+  Pose pose = BodyPose(slot);
+  if (position) pose.position = *position;
+  if (rotation) pose.rotation = *rotation;
   body->setWorldTransform(ToBullet(pose));
   body->setInterpolationWorldTransform(body->getWorldTransform());
   body->activate(true);
   if (b.inWorld) world_->updateSingleAabb(body);
-  WriteBodyPose(slot, pose);
-  b.previous = pose;
+  if (b.interpolate) {
+    // Only what was set jumps; the rest keeps being shown between steps.
+    if (position) {
+      b.transform->SetPosition(*position);
+      b.previous.position = *position;
+    }
+    if (rotation) {
+      b.transform->SetRotation(*rotation);
+      b.previous.rotation = *rotation;
+    }
+    b.written = TransformPose(b.transform);
+  } else {
+    WriteBodyPose(slot, pose);
+    b.previous = pose;
+  }
   FollowBody(slot);
 }
 
@@ -733,7 +769,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (colliders[s].collider && colliders[s].inWorld) dirtyColliders_.push_back(uint32_t(s));
 }
 
-void PhysicsWorld::PushTransforms() {
+void PhysicsWorld::PushTransforms(bool beforeStep) {
+  // Layers are looked at only when some object's layer changed since the last look.
+  const bool layersChanged = World::layerVersion() != layersSeen_;
+  layersSeen_ = World::layerVersion();
   for (size_t s = 1; s < bodies.size(); ++s) {
     BodyRec& b = bodies[s];
     if (!b.rigidbody) continue;
@@ -760,10 +799,10 @@ void PhysicsWorld::PushTransforms() {
         FollowBody(uint32_t(s));
       }
     }
-    // Layer and scale changes have no notice: look for them here.
+    // Scale changes have no notice: look for them here.
     bool rebuild = t->lossyScale() != b.scale;
-    for (uint32_t cs : b.solids) {
-      ColliderRec& r = colliders[cs];
+    for (size_t i = 0; (layersChanged || b.hasChildColliders) && i < b.solids.size(); ++i) {
+      ColliderRec& r = colliders[b.solids[i]];
       if (r.object->layer() != r.layer) rebuild = true;
       if (b.hasChildColliders && r.transform != t &&
           (r.transform->lossyScale() != r.scale ||
@@ -774,15 +813,24 @@ void PhysicsWorld::PushTransforms() {
       b.shapeDirty = true;
       dirtyBodies_.push_back(uint32_t(s));
     }
+    if (beforeStep && b.interpolate) b.previous = BodyPose(uint32_t(s));  // where the step starts from
   }
-  for (size_t s = 1; s < colliders.size(); ++s) {
+  for (size_t i = 0; i < ownObjects_.size();) {
+    const uint32_t s = ownObjects_[i];
     ColliderRec& r = colliders[s];
-    if (!r.collider || !r.own || !r.inWorld) continue;
+    if (!r.collider || !r.own || !r.inWorld) {
+      // Gone or out of the world: it is listed again when it is placed again.
+      r.listed = false;
+      ownObjects_[i] = ownObjects_.back();
+      ownObjects_.pop_back();
+      continue;
+    }
+    ++i;
     const Transform* t = r.transform;
     const bool rescaled = t->lossyScale() != r.scale;
-    if (r.object->layer() != r.layer || rescaled) {
+    if ((layersChanged && r.object->layer() != r.layer) || rescaled) {
       r.shapeDirty |= rescaled;
-      dirtyColliders_.push_back(uint32_t(s));
+      dirtyColliders_.push_back(s);
       continue;
     }
     if (r.body) {
@@ -828,7 +876,7 @@ void PhysicsWorld::PullTransforms() {
   }
 }
 
-void PhysicsWorld::SyncTransforms() { PushTransforms(); }
+void PhysicsWorld::SyncTransforms() { PushTransforms(false); }
 
 void PhysicsWorld::OnFixedStep(float dt) {
   if (dt != stepDelta_) {
@@ -837,9 +885,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     for (size_t s = 1; s < bodies.size(); ++s)
       if (bodies[s].rigidbody) ApplyBodySettings(uint32_t(s));
   }
-  PushTransforms();
-  for (size_t s = 1; s < bodies.size(); ++s)
-    if (bodies[s].rigidbody && bodies[s].interpolate) bodies[s].previous = BodyPose(uint32_t(s));
+  PushTransforms(true);
   world_->stepSimulation(dt, 0, dt);
   lastStepTime_ = Time::timeAsDouble();
   ++step_;
@@ -857,7 +903,7 @@ void PhysicsWorld::OnFrame() {
     const Pose now = TransformPose(b.transform);
     if (!SamePose(now, b.written)) {
       // Moved by code since it was last shown: that is where the body is now.
-      Teleport(b.rigidbody, now);
+      Teleport(b.rigidbody, &now.position, &now.rotation);
       continue;
     }
     const Pose current = BodyPose(uint32_t(s));

@@ -68,9 +68,12 @@ Pose Compose(const Pose& parent, const Pose& child);
 Pose Relative(const Pose& parent, const Pose& world);  // child such that Compose(parent, child) == world
 
 // What a Bullet object stands for, kept in its second user index (the first holds the record's
-// slot). Objects of one collider keep that collider's slot in their user pointer as well, so a
-// contact names its colliders without a look at the records.
+// slot). An object of one collider also keeps that collider's slot in its third user index and the
+// collider in its user pointer, and its broadphase proxy's filter group holds its layer bits and the
+// filter mask kTriggerBit for a trigger: contacts and queries name and filter it without a look at
+// the records (only compound bodies need them, for their children).
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2, kCompoundBodyObject = 3 };
+constexpr int kTriggerBit = 1;
 
 // Vertices and indices a mesh shape reads from; they must outlive the shape.
 struct MeshData {
@@ -98,18 +101,17 @@ struct ColliderRec {
   Pose relative;                 // the shape's pose in the attached body's frame
   Vector3 scale = Vector3::one;  // the object's lossy scale the shape was built with
   Pose world;                    // the object's world pose last pushed (static colliders)
-  uint32_t queryStamp = 0;       // the last query that reported it (each collider once per query)
+  bool listed = false;           // in PhysicsWorld's list of colliders with own objects
   uint32_t pairCount = 0;        // contacts it is part of
 };
 
 struct BodyRec {
+  // What every step reads comes first, in the first two cache lines.
   Rigidbody* rigidbody = nullptr;  // none: the slot is free
   Transform* transform = nullptr;  // the body's transform
-  uint32_t generation = 1;
-  BulletPtr<btCollisionShape> builtShape;   // a compound shape, when the body is not one collider's own
   BulletPtr<btCollisionObject> body;        // a btRigidBody
-  std::vector<uint32_t> solids;             // collider slots making up the shape, by child index
-  std::vector<uint32_t> triggers;           // attached trigger colliders (own Bullet objects)
+  Pose written;                             // pose last written to or read from the transform
+  Vector3 scale = Vector3::one;             // the transform's lossy scale when the shape was built
   bool shapeDirty = true;
   bool inWorld = false;
   bool kinematic = false;
@@ -117,12 +119,14 @@ struct BodyRec {
   bool hasChildColliders = false;           // colliders on objects below the body's own
   bool moved = false;                       // moved by MovePosition / MoveRotation this step
   bool asleep = false;                      // its pose was written when it fell asleep
+  bool movePosition = false, moveRotation = false;
+  std::vector<uint32_t> solids;             // collider slots making up the shape, by child index
+  std::vector<uint32_t> triggers;           // attached trigger colliders (own Bullet objects)
+  uint32_t generation = 1;
   uint32_t layerBits = 0;                   // layers of the solid colliders
   uint32_t collisionMask = 0;               // layers those collide with
-  Pose written;                             // pose last written to or read from the transform
+  BulletPtr<btCollisionShape> builtShape;   // a compound shape, when the body is not one collider's own
   Pose previous;                            // pose before the last step (interpolation)
-  Vector3 scale = Vector3::one;
-  bool movePosition = false, moveRotation = false;
   Pose moveTarget;
 };
 
@@ -157,10 +161,11 @@ class PhysicsWorld final : public EngineModule {
   void AddBody(Rigidbody* body);
   void RemoveBody(Rigidbody* body, bool notify);
   void BodySettingsChanged(Rigidbody* body);
-  [[nodiscard]] Rigidbody* AttachedBody(const Collider* collider);
+  [[nodiscard]] Rigidbody* AttachedBody(const Collider* collider) const;
   // The body's Bullet body, or none while it is outside the world.
   [[nodiscard]] btRigidBody* BulletBody(const Rigidbody* body) const;
-  void Teleport(Rigidbody* body, const Pose& pose);
+  // Puts the body at the position and/or rotation given (the other stays) at once, transform included.
+  void Teleport(Rigidbody* body, const Vector3* position, const Quaternion* rotation);
   void SetMoveTarget(Rigidbody* body, const Vector3* position, const Quaternion* rotation);
   [[nodiscard]] int bodyCount() const { return liveBodies_; }
 
@@ -213,13 +218,13 @@ class PhysicsWorld final : public EngineModule {
   void BuildColliderShape(uint32_t slot);
   void BuildBody(uint32_t slot);
   void PlaceColliderObject(uint32_t slot);
-  void AddObject(btCollisionObject* object, bool body);
+  void AddObject(btCollisionObject* object, bool body, uint32_t layers, bool trigger);
   static void ActivateForRole(btCollisionObject* body, bool kinematic, float sleepThreshold);
   void ApplyBodySettings(uint32_t slot);
   [[nodiscard]] Pose BodyPose(uint32_t slot) const;
   void WriteBodyPose(uint32_t slot, const Pose& pose);
   void FollowBody(uint32_t slot);
-  void PushTransforms();
+  void PushTransforms(bool beforeStep);
   void PullTransforms();
 
   // Contacts (physics_contacts.cpp).
@@ -242,14 +247,15 @@ class PhysicsWorld final : public EngineModule {
   std::vector<uint32_t> freeColliders_, freeBodies_;
   std::vector<uint32_t> dirtyBodies_;
   std::vector<uint32_t> dirtyColliders_;  // static colliders and triggers to (re)build
+  std::vector<uint32_t> ownObjects_;      // colliders that have had own objects (stale entries dropped lazily)
   int liveBodies_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   std::array<uint32_t, 32> collisionRows_{};
   float stepDelta_ = 0.0f;  // the delta the damping factors were computed for
   uint32_t step_ = 0;
   double lastStepTime_ = 0.0;  // scaled time of the last fixed step (interpolation)
-  uint32_t queryStamp_ = 0;
   uint64_t hierarchySeen_ = 0;  // World::hierarchyVersion() when attachments were last checked
+  uint64_t layersSeen_ = 0;     // World::layerVersion() when layers were last checked
 
   PairTable pairs_;
   std::vector<ContactEvent> events_;

@@ -47,14 +47,15 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::SetPosition(const Vector3& p) {
   if (W().BulletBody(this))
-    W().Teleport(this, {p, rotation()});
+    W().Teleport(this, &p, nullptr);
   else
     transform()->SetPosition(p);
 }
 
 void Rigidbody::SetRotation(const Quaternion& q) {
+  const Quaternion n = q.normalized();
   if (W().BulletBody(this))
-    W().Teleport(this, {position(), q.normalized()});
+    W().Teleport(this, nullptr, &n);
   else
     transform()->SetRotation(q);
 }

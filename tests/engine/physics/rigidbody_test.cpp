@@ -96,6 +96,9 @@ TEST_F(Bodies, InterpolatedBodyShowsThePoseBetweenTheLastTwoSteps) {
   float lastPlain = plain->transform()->position().x;
   int plainChanges = 0;
   for (int frame = 0; frame < 9; ++frame) {
+    const Quaternion turn = Quaternion::Euler(0, float(frame) * 10, 0);
+    rb->SetRotation(turn);  // setting the rotation leaves the position's smoothing alone
+    EXPECT_EQ(smooth->transform()->rotation(), turn);
     Step();
     // The simulated x is the fixed time; the shown one lags one step behind the frame time.
     EXPECT_NEAR(smooth->transform()->position().x, Time::time() - 0.05f, 1e-4f) << "frame " << frame;
