@@ -5,12 +5,12 @@
 // ends that raise and the error reaches the raiser. Main thread only: other threads post through
 // the MainThreadQueue.
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/handler_key.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -44,11 +44,11 @@ class Event {
   template <class T>
   Connection Subscribe(T* owner, void (T::*method)(Args...)) {
     return Add([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); },
-               AsObject(owner), MakeKey(owner, method));
+               HandlerOwner(owner), HandlerKey::Of(owner, method));
   }
   template <class T>
   void Unsubscribe(T* owner, void (T::*method)(Args...)) {
-    Key key = MakeKey(owner, method);
+    Key key = HandlerKey::Of(owner, method);
     for (size_t i = slots_.size(); i-- > 0;) {
       Slot& s = *slots_[i];
       if (!s.removedAt && s.key == key) {
@@ -104,13 +104,7 @@ class Event {
   }
 
  private:
-  struct Key {
-    const void* owner = nullptr;
-    unsigned char method[2 * sizeof(void*)] = {};
-    bool operator==(const Key& o) const {
-      return owner == o.owner && std::memcmp(method, o.method, sizeof method) == 0;
-    }
-  };
+  using Key = HandlerKey;
   struct Slot {
     uint64_t id = 0;
     Handler handler;
@@ -120,19 +114,6 @@ class Event {
     uint64_t removedAt = 0;
   };
 
-  template <class T, class M>
-  static Key MakeKey(T* owner, M method) {
-    static_assert(sizeof(M) <= sizeof(Key::method));
-    Key k;
-    k.owner = owner;
-    std::memcpy(k.method, &method, sizeof(M));
-    return k;
-  }
-  template <class T>
-  static const Object* AsObject(T* p) {
-    if constexpr (std::is_base_of_v<Object, T>) return p;
-    else return nullptr;
-  }
 
   Connection Add(Handler handler, const Object* owner, Key key) {
     auto s = std::make_unique<Slot>();

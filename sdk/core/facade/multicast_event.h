@@ -4,12 +4,12 @@
 // Handlers whose owner object was destroyed are skipped, never called dangling. A handler that
 // throws ends the raise and the error reaches the raiser. Main thread only.
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/handler_key.h"
 #include "engine/core/object.h"
 
 namespace korval {
@@ -25,11 +25,7 @@ class MulticastEvent {
   using Handler = std::function<void(Args...)>;
 
  private:
-  struct Key {
-    const void* owner = nullptr;
-    unsigned char method[2 * sizeof(void*)] = {};
-    bool operator==(const Key& o) const { return owner == o.owner && std::memcmp(method, o.method, sizeof method) == 0; }
-  };
+  using Key = engine::HandlerKey;
   struct Entry {
     uint64_t id;
     Handler handler;
@@ -63,14 +59,14 @@ class MulticastEvent {
   EventConnection Subscribe(const engine::Object* owner, Handler handler) { return Add(std::move(handler), owner, {}); }
   template <class T>
   EventConnection Subscribe(T* owner, void (T::*method)(Args...)) {
-    return Add([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }, AsObject(owner),
-               MakeKey(owner, method));
+    return Add([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }, engine::HandlerOwner(owner),
+               engine::HandlerKey::Of(owner, method));
   }
 
   // Removes the latest subscription of this method on this owner, if any.
   template <class T>
   void Unsubscribe(T* owner, void (T::*method)(Args...)) {
-    const Key key = MakeKey(owner, method);
+    const Key key = engine::HandlerKey::Of(owner, method);
     RemoveLast([&](const Entry& e) { return e.key == key; });
   }
   void Unsubscribe(EventConnection connection) {
@@ -83,19 +79,6 @@ class MulticastEvent {
   void Clear() { list_.reset(); }
 
  private:
-  template <class T, class M>
-  static Key MakeKey(T* owner, M method) {
-    static_assert(sizeof(M) <= sizeof(Key::method));
-    Key k;
-    k.owner = owner;
-    std::memcpy(k.method, &method, sizeof(M));
-    return k;
-  }
-  template <class T>
-  static const engine::Object* AsObject(T* p) {
-    if constexpr (std::is_base_of_v<engine::Object, T>) return p;
-    else return nullptr;
-  }
 
   EventConnection Add(Handler handler, const engine::Object* owner, Key key) {
     auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
