@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
+#include "support/ui_builders.h"
 
 namespace uitest {
 
@@ -34,7 +35,7 @@ class PointerProbe : public engine::Behaviour,
   std::string Who() const { return label.empty() ? name() : label; }
 };
 
-class UiTest : public testsupport::EngineTest {
+class UiTest : public testsupport::EngineTest, public testsupport::UiBuilders {
  public:
   void SetUp() override {
     EngineTest::SetUp();
@@ -42,13 +43,6 @@ class UiTest : public testsupport::EngineTest {
     Events().clear();
   }
 
-  // A root canvas filling the screen.
-  engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
-    auto* go = engine::GameObject::Create(name, engine::RectTransform::StaticType());
-    auto* canvas = go->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    return canvas;
-  }
 
   // A UI object under `parent`, anchored at the parent's centre: `centre` is its offset from there.
   engine::RectTransform* Make(const std::string& name, engine::Component* parent, engine::Vector2 centre = {},

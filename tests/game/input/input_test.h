@@ -14,6 +14,7 @@
 #include "game/input/input_manager.h"
 #include "game/input/touch_surface.h"
 #include "game/flow/game_flow_test.h"
+#include "support/ui_builders.h"
 
 namespace inputtest {
 
@@ -22,7 +23,7 @@ struct Raised {
   game::InputManager::TouchData data;
 };
 
-class InputTest : public testsupport::GameTest {
+class InputTest : public testsupport::GameTest, protected testsupport::UiBuilders {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -38,22 +39,6 @@ class InputTest : public testsupport::GameTest {
     input->TouchEndEvent.Subscribe([this](game::InputManager::TouchData d) { raised.push_back({"end", d}); });
   }
 
-  static engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
-    auto* go = engine::GameObject::Create(name, engine::RectTransform::StaticType());
-    auto* canvas = go->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    return canvas;
-  }
-  // A UI object filling its parent.
-  static engine::GameObject* Stretch(const std::string& name, engine::GameObject* parent) {
-    auto* go = engine::GameObject::Create(name, engine::RectTransform::StaticType());
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetParent(parent->transform(), false);
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    return go;
-  }
 
   [[nodiscard]] std::vector<std::string> Kinds() const {
     std::vector<std::string> out;

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/blending/canvas_visibility_controller.h"
 #include "game/flow/game_flow_test.h"
+#include "support/ui_builders.h"
 #include "game/ui/popups/base_popup.h"
 
 namespace popuptest {
@@ -23,7 +24,7 @@ class OtherPopup : public game::BasePopup<OtherPopup> {
   ENGINE_OBJECT(OtherPopup, game::BasePopup<OtherPopup>)
 };
 
-class PopupTest : public testsupport::GameTest {
+class PopupTest : public testsupport::GameTest, protected testsupport::UiBuilders {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -33,16 +34,6 @@ class PopupTest : public testsupport::GameTest {
     popupCanvas = go->AddComponent<engine::Canvas>();
   }
 
-  // A UI object filling its parent.
-  static engine::GameObject* Stretch(const std::string& name, engine::GameObject* parent) {
-    auto* go = engine::GameObject::Create(name, engine::RectTransform::StaticType());
-    auto* rt = static_cast<engine::RectTransform*>(go->transform());
-    rt->SetParent(parent->transform(), false);
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    return go;
-  }
 
   // A popup object under the popup canvas with its fade; the popup is added by the caller.
   engine::GameObject* PopupObject(const std::string& name, bool startHidden = true) {
