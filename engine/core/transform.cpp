@@ -105,14 +105,19 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-  if (!parent_) return;  // root order follows creation order
+  if (!parent_) {
+    World::SetRootIndex(this, index);
+    return;
+  }
   auto& sib = parent_->children_;
   std::erase(sib, this);
   index = std::clamp(index, 0, int(sib.size()));
   sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->children_.size()) : 0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(parent_ ? int(parent_->children_.size()) : int(gameObject()->scene()->GetRootGameObjects().size()));
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* t = this; t; t = t->parent_)

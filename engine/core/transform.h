@@ -73,6 +73,7 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  friend class Scene;
   friend class World;
   friend struct Lifecycle;
   Vector3 localPosition_ = Vector3::zero;
@@ -80,6 +81,7 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t rootOrder_ = 0;  // place among the scene's roots while it has no parent
 };
 
 }  // namespace engine

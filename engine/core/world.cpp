@@ -45,6 +45,7 @@ struct WorldState {
   std::vector<RefBase> destroyQueue;
   std::vector<DelayedDestroy> delayed;
   uint64_t nextSequence = 1;
+  uint64_t nextRootOrder = 1;  // a new root goes after every other root of its scene
   bool inFrame = false;
 
   std::vector<std::string> buildList;
@@ -349,6 +350,7 @@ GameObject* World::NewGameObject(std::string name, const TypeInfo& transformType
   t->gameObject_ = raw;
   t->sequence_ = W().nextSequence++;
   raw->transform_ = static_cast<Transform*>(t.get());
+  raw->transform_->rootOrder_ = W().nextRootOrder++;
   raw->components_.push_back(std::move(t));
   return raw;
 }
@@ -425,6 +427,8 @@ void World::SetParent(Transform* child, Transform* parent) {
   if (parent) {
     parent->children_.push_back(child);
     if (parent->gameObject()->scene_ != go->scene_) MoveToScene(go, parent->gameObject()->scene_);
+  } else {
+    child->rootOrder_ = W().nextRootOrder++;
   }
   if (!go->live_) return;
   const bool shouldBeActive = go->activeSelf_ && ParentActive(go);
@@ -450,6 +454,16 @@ void World::MoveToScene(GameObject* root, Scene* scene) {
     for (Transform* child : go->transform_->children_) self(self, child->gameObject());
   };
   move(move, root);
+  if (!root->transform_->parent_) root->transform_->rootOrder_ = W().nextRootOrder++;
+}
+
+void World::SetRootIndex(Transform* root, int index) {
+  std::vector<GameObject*> roots = root->gameObject()->scene()->GetRootGameObjects();
+  std::erase(roots, root->gameObject());
+  index = std::clamp(index, 0, int(roots.size()));
+  roots.insert(roots.begin() + index, root->gameObject());
+  // Renumbered from 0: every later root takes a higher number than these.
+  for (size_t i = 0; i < roots.size(); ++i) roots[i]->transform_->rootOrder_ = i;
 }
 
 void World::Activate(const std::vector<GameObject*>& roots) {
@@ -837,6 +851,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   ForEachObject([&](GameObject* go) {
     if (!go->transform()->parent()) roots.push_back(go);
   });
+  std::sort(roots.begin(), roots.end(),
+            [](GameObject* a, GameObject* b) { return a->transform()->rootOrder_ < b->transform()->rootOrder_; });
   return roots;
 }
 

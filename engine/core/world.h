@@ -60,6 +60,8 @@ class World {
   static uint64_t layerVersion();
   static void LayerChanged();
   static void MoveToScene(GameObject* root, Scene* scene);
+  // Moves a root object to `index` among its scene's roots (clamped).
+  static void SetRootIndex(Transform* root, int index);
   // Makes a staged hierarchy live: creation steps of all, then enable steps.
   static void Activate(const std::vector<GameObject*>& roots);
 

@@ -131,6 +131,32 @@ TEST_F(Transforms, SiblingOrderFollowsInsertionAndCanBeChanged) {
   EXPECT_EQ(Children(other), (List{"B"}));
 }
 
+TEST_F(Transforms, RootsOfASceneHaveAnOrderThatCanBeChanged) {
+  auto roots = [] {
+    List out;
+    for (GameObject* go : SceneManager::GetActiveScene()->GetRootGameObjects()) out.push_back(go->name());
+    return out;
+  };
+  Transform* a = Make("A");
+  Make("B");
+  Transform* c = Make("C");
+  EXPECT_EQ(roots(), (List{"A", "B", "C"}));
+  c->SetAsFirstSibling();
+  EXPECT_EQ(roots(), (List{"C", "A", "B"}));
+  EXPECT_EQ(c->GetSiblingIndex(), 0);
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+  a->SetSiblingIndex(99);  // clamped to the end
+  EXPECT_EQ(roots(), (List{"C", "B", "A"}));
+  c->SetAsLastSibling();
+  EXPECT_EQ(roots(), (List{"B", "A", "C"}));
+
+  Make("New");  // a new root comes last, and so does an object that leaves its parent
+  Transform* kid = Make("Kid", a);
+  c->SetAsFirstSibling();
+  kid->SetParent(nullptr);
+  EXPECT_EQ(roots(), (List{"C", "B", "A", "New", "Kid"}));
+}
+
 TEST_F(Transforms, FindFollowsAPathOfNamesInactiveObjectsIncluded) {
   Transform* root = Make("Root");
   Transform* body = Make("Body", root);

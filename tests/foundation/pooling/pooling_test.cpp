@@ -250,6 +250,8 @@ TEST_F(Pooling, ParentedRecipeWaitsUnderTheGivenParentAndTheManagerGoesToTheRoot
   manager->parentedRecipes.push_back({recipe, shelf->transform()});
   go->SetActive(true);
   EXPECT_EQ(manager->transform()->parent(), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects(), (std::vector<GameObject*>{go, level, shelf}))
+      << "the first root object";
   EXPECT_EQ(shelf->transform()->childCount(), 2);
   EXPECT_EQ(CountNamed("Bat_Parent"), 0);
 }
