@@ -30,8 +30,9 @@ void ZeltoMaterialOverrider::Awake() {
 }
 
 void ZeltoMaterialOverrider::OnDisable() {
-  // Deactivation ends the pulse routine; without this the flash would stay on for the next use.
-  if (!pulseRunning) return;
+  // Deactivating the object ends the pulse routine; without this the flash would stay on for the
+  // next use. Disabling only the component leaves its routines running, so the pulse goes on.
+  if (!pulseRunning || gameObject()->activeInHierarchy()) return;
   pulseRunning = false;
   StopRoutine(pulseRoutine);
   pulseRoutine = {};

@@ -216,6 +216,22 @@ TEST_F(Shaders, PulseCutShortByDeactivationLeavesTheFlashOff) {
   EXPECT_EQ(o->GetPulse(), 0.0f);
 }
 
+TEST_F(Shaders, PulseGoesOnWhenOnlyTheComponentIsDisabled) {
+  auto* o = Make("Bat")->GetComponent<ZeltoMaterialOverrider>();
+  o->TriggerPulse(2, 0.1f);
+  o->SetEnabled(false);
+  EXPECT_EQ(o->GetPulse(), 1.0f);
+  StepSeconds(0.15);
+  EXPECT_EQ(o->GetPulse(), 0.0f);
+  StepSeconds(0.1);
+  EXPECT_EQ(o->GetPulse(), 1.0f) << "the second flash";
+  StepSeconds(0.2);
+  EXPECT_EQ(o->GetPulse(), 0.0f);
+  o->SetEnabled(true);
+  o->TriggerPulse(1, 0.1f);  // the finished pulse left nothing running
+  EXPECT_EQ(o->GetPulse(), 1.0f);
+}
+
 TEST_F(Shaders, PulseWhoseRendererIsDestroyedStops) {
   GameObject* go = Make("Bat");
   auto* o = go->GetComponent<ZeltoMaterialOverrider>();
