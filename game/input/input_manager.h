@@ -50,6 +50,8 @@ class InputManager : public zelto::MonoSingleton<InputManager> {
   [[nodiscard]] TouchData GenerateTouchData() const;
   // Ends the current touch; nothing when it already ended.
   void EndTouch();
+  // Ends the touch as EndTouch does. Lifting the finger is found by polling, so nothing calls it.
+  void OnPointerUp() { EndTouch(); }
 
   void Awake() override;
   void Update() override;

@@ -95,6 +95,18 @@ TEST_F(InputTest, LosingFocusDuringAHoldEndsItOnce) {
   EXPECT_EQ(input->touchState, InputManager::TouchState::None);
 }
 
+TEST_F(InputTest, PointerUpEndsTheHoldAtOnceAndOnlyOnce) {
+  TouchInjector::Down(0, {540, 960});
+  Step(2);
+  input->OnPointerUp();
+  input->OnPointerUp();
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"start", "continue", "end"}));
+  ExpectVec(raised.back().data.currentPos, {0.5f, 960 / kW, 0});
+  Step(2);  // the finger is still down, but no longer tracked
+  EXPECT_EQ(raised.size(), 3u);
+  EXPECT_EQ(input->touchState, InputManager::TouchState::None);
+}
+
 TEST_F(InputTest, ASecondFingerNeverTakesOver) {
   TouchInjector::Down(0, {100, 100});
   Step(2);
