@@ -13,6 +13,7 @@
 namespace testsupport {
 
 void LogCapture::Start() {
+  if (handler_) return;  // a second handler would record every entry twice
   handler_ = engine::LogHub::AddHandler([this](const engine::LogEntry& e) { entries_.push_back(e); }, false);
 }
 void LogCapture::Stop() {

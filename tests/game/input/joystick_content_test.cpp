@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/content.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch_replay.h"
@@ -11,35 +7,37 @@
 #include "engine/ui/ui_driver.h"
 #include "game/flow/game_manager.h"
 #include "game/input/joystick_manager.h"
+#include "game/player/player_accessor.h"
 #include "input_test.h"
 
 using namespace engine;
 
 namespace {
 
-// The game scene with the touch surface, joystick canvas and popup canvas added as prefab
-// instances, driven by a touch script as `zelto play --input` drives it.
+// The game scene as shipped, driven by a touch script as `zelto play --input` drives it.
 class JoystickContent : public testsupport::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    // The project's content, copied so the game scene can take the three instances.
-    UseProjectContent();
-    std::filesystem::copy(Content::Root(), contentDir, std::filesystem::copy_options::recursive |
-                                                           std::filesystem::copy_options::overwrite_existing);
-    Content::SetRoot(contentDir);
-    nlohmann::json doc = Content::ReadJson("scenes/game.scene.json");
-    doc["objects"].push_back({{"prefab", "touch_surface"}, {"id", 1001}});
-    doc["objects"].push_back({{"prefab", "joystick_canvas"}, {"id", 1002}});
-    doc["objects"].push_back({{"prefab", "popup_canvas"}, {"id", 1003}});
-    WriteContent("scenes/game.scene.json", doc.dump());
-    Screen::SetCurrentResolution({1080, 1920, {60, 1}});
-    SceneManager::SetBuildList(Content::LoadBuildList());
-    SceneManager::LoadScene(2);
+    LoadGameScene();
     joystick = game::JoystickManager::instance.Get();
   }
   game::JoystickManager* joystick = nullptr;
 };
+
+template <class T>
+int CountInScene() {
+  int n = 0;
+  SceneManager::GetActiveScene()->ForEachObject([&](GameObject* go) { n += go->GetComponent<T>() ? 1 : 0; });
+  return n;
+}
+
+TEST_F(JoystickContent, TheShippedSceneHoldsOnePlayerOneJoystickAndOneTouchInput) {
+  EXPECT_EQ(CountInScene<game::PlayerAccessor>(), 1);
+  EXPECT_EQ(CountInScene<game::JoystickManager>(), 1);
+  EXPECT_EQ(CountInScene<game::InputManager>(), 1);
+  EXPECT_EQ(CountInScene<game::TouchSurface>(), 1);
+}
 
 TEST_F(JoystickContent, TouchScriptMovesTheStickAndReleaseReturnsIt) {
   ASSERT_TRUE(joystick);

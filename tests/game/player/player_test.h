@@ -1,10 +1,5 @@
 #pragma once
-// The game scene as it will stand with this module's content: the project's scene plus the touch
-// surface, joystick, base, camera rig, ambiance and player, in a copy of the content folder.
-#include <filesystem>
-
-#include <nlohmann/json.hpp>
-
+// The project's game scene as shipped, with its level session started.
 #include "engine/core/application.h"
 #include "engine/core/content.h"
 #include "engine/core/scene.h"
@@ -27,19 +22,7 @@ class PlayerTest : public testsupport::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    log.Start();
-    UseProjectContent();
-    std::filesystem::copy(engine::Content::Root(), contentDir,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    engine::Content::SetRoot(contentDir);
-    nlohmann::json doc = engine::Content::ReadJson("scenes/game.scene.json");
-    int id = 2001;
-    for (const char* prefab : {"touch_surface", "joystick_canvas", "base", "camera_rig", "ambiance", "player"})
-      doc["objects"].push_back({{"prefab", prefab}, {"id", id++}});
-    WriteContent("scenes/game.scene.json", doc.dump());
-    engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
-    engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
-    engine::SceneManager::LoadScene(2);
+    LoadGameScene();
     ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
     player = game::PlayerAccessor::instance.Get();
     ASSERT_NE(player, nullptr);

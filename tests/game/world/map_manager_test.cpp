@@ -88,7 +88,6 @@ TEST_F(WorldTest, LoadBaseTearsDownFirstAndTheMapGoesASecondLater) {
 
 TEST_F(WorldTest, WrongStateCallsLogTheErrorAndChangeNothing) {
   MakeBase();
-  log.Start();
   int based = 0;
   manager->BaseLoadedEvent.Subscribe([&] { ++based; });
   manager->LoadBase();
