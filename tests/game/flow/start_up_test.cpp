@@ -4,7 +4,9 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/event_system.h"
 #include "game/flow/entry_scene_handler.h"
+#include "game/flow/event_system_deduplicator.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/scene_loader.h"
 #include "game/flow/sdk_initializer.h"
@@ -110,6 +112,19 @@ TEST_F(StartUp, SecondLoadRequestDuringALoadIsRefusedOnce) {
   EXPECT_EQ(SceneManager::loadedSinceStart(), 2) << "entry, then game once";
 }
 
+TEST_F(StartUp, TwoRequestsFromIdleMakeOneLoadAndOneWarning) {
+  SceneManager::LoadScene(1);
+  ASSERT_TRUE(RunUntil([] { return GameManager::instance && !SceneLoader::instance->activeLoadOperation; }));
+  ASSERT_EQ(SceneManager::loadedSinceStart(), 2);
+  log.Clear();
+  SceneLoader::LoadScene(2, false);
+  SceneLoader::LoadScene(1, false);
+  EXPECT_EQ(log.Count("There is an active load operation. Ignoring."), 1);
+  ASSERT_TRUE(RunUntil([] { return !SceneLoader::instance->activeLoadOperation; }));
+  EXPECT_EQ(SceneManager::loadedSinceStart(), 3);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "game") << "the first request's scene";
+}
+
 TEST_F(StartUp, SkippingTheLoadingScreenLoadsAtOnceEvenDuringALoad) {
   SceneManager::LoadScene(1);
   Step(2);
@@ -128,6 +143,35 @@ TEST_F(StartUp, MissingLaunchGateIsReportedNotCrashed) {
   SceneManager::LoadScene(1);
   Step(3);
   EXPECT_TRUE(log.Contains("holds no SDKInitializer")) << log.Dump();
+}
+
+// An object with an event system, and with a deduplicator when `deduplicates`.
+GameObject* MakeEventSystem(const char* name, bool deduplicates, bool withEventSystem = true) {
+  GameObject* go = GameObject::Create(name);
+  if (withEventSystem) go->AddComponent<EventSystem>();
+  if (deduplicates) go->AddComponent<EventSystemDeduplicator>();
+  return go;
+}
+
+TEST_F(StartUp, TheDeduplicatorRemovesOnlyASecondEventSystem) {
+  Ref<GameObject> alone = MakeEventSystem("Alone", true);
+  Step(2);
+  EXPECT_TRUE(alone) << "the only event system stays";
+
+  Ref<GameObject> bare = MakeEventSystem("NoEventSystem", true, false);
+  Ref<GameObject> newcomer = MakeEventSystem("Newcomer", true);
+  Step(2);
+  EXPECT_TRUE(bare) << "an object without an event system is not its business";
+  EXPECT_FALSE(newcomer);
+  EXPECT_EQ(EventSystem::current(), alone->GetComponent<EventSystem>());
+
+  Object::Destroy(alone.Get());
+  Step();
+  Ref<GameObject> first = MakeEventSystem("First", true);
+  Ref<GameObject> second = MakeEventSystem("Second", true);
+  Step(2);
+  EXPECT_NE(bool(first), bool(second)) << "of two starting in one frame, one stays";
+  EXPECT_EQ(EventSystem::Count(), 1);
 }
 
 }  // namespace
