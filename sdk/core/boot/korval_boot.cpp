@@ -39,16 +39,21 @@ int64_t ElapsedMilliseconds(double since) {
   return int64_t(std::floor((engine::Time::realtimeSinceStartupAsDouble() - since) * 1000.0 + 1e-6));
 }
 
-}  // namespace
-
-void Korval::CallHook(const char* stepName, const std::function<void()>& call) {
+// Runs `call`; whatever escapes it is logged as "<where>: <failure>: <what>".
+void CallGuarded(const std::string& where, const char* failure, const std::function<void()>& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Debug::LogException(ObjectName() + "." + stepName + ": an integration failed: " + e.what());
+    Debug::LogException(where + ": " + failure + ": " + e.what());
   } catch (...) {
-    Debug::LogException(ObjectName() + "." + stepName + ": an integration failed: unknown error");
+    Debug::LogException(where + ": " + failure + ": unknown error");
   }
+}
+
+}  // namespace
+
+void Korval::CallHook(const char* stepName, const std::function<void()>& call) {
+  CallGuarded(ObjectName() + "." + stepName, "an integration failed", call);
 }
 
 Routine Korval::RunHookRoutine(const char* stepName, std::function<Routine()> start) {
@@ -82,11 +87,8 @@ Routine Korval::HandleInitializationStep(std::string stepName, std::function<Rou
   auto raise = [&](const ProgressEvent::Invocation& event, LoadingDictionaryKey key) {
     if (!event.HasSubscribers()) return;
     const LoadingDictionaryValue& value = LoadingDictionary.at(key);
-    try {
-      event.Raise(value.Progress, value.Description);
-    } catch (const std::exception& e) {
-      Debug::LogException(ObjectName() + "." + stepName + ": a progress subscriber failed: " + e.what());
-    }
+    CallGuarded(ObjectName() + "." + stepName, "a progress subscriber failed",
+                [&] { event.Raise(value.Progress, value.Description); });
   };
 
   Debug::Log(ObjectName() + "." + stepName + " start");

@@ -264,10 +264,16 @@ TEST_F(Boot, AHookWhoseOwnerWasDestroyedIsSkipped) {
   EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(Boot, AThrowingProgressSubscriberDoesNotStopTheBoot) {
+TEST_F(Boot, AThrowingProgressSubscriberSkipsNothingOfItsStep) {
   Korval::OnSdkInitializationStart.Subscribe([](float, const std::string&) { throw std::runtime_error("bad slider"); });
+  Korval::OnPrivacyGdprStart.Subscribe([](float, const std::string&) { throw 42; });  // not a standard exception
+  Korval::FuncPrivacyGdpr.Bind([](engine::Transform*) { return Wait("gdpr", 0.1f); });
   RunBoot();
   EXPECT_TRUE(log.Contains("Korval (singleton).Initialize: a progress subscriber failed: bad slider")) << log.Dump();
+  EXPECT_TRUE(log.Contains("Korval (singleton).HandlePrivacyGdpr: a progress subscriber failed: unknown error"));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"gdpr begins", "gdpr ends"}));
+  EXPECT_EQ(StepLines(), kStepLines);
+  EXPECT_EQ(raised.size(), kBootTable.size()) << "the fixture's subscribers came first, so they heard every event";
   EXPECT_TRUE(initializedAtEnd);
 }
 
