@@ -1,5 +1,7 @@
 #include "sdk/core/performance/korval_performance_tracker.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -12,7 +14,12 @@ void KorvalPerformanceTracker::StartTracking(std::vector<std::unique_ptr<Perform
   _saveDataType = saveDataType;
   _saveInterval = float(saveInterval);
   _activeMetrics = std::move(metrics);
+  _trackingStartTime = std::floor(engine::Time::realtimeSinceStartup());
   if (_saveDataType == SaveDataType::Manual) SaveMetricsToDictionary();
+}
+
+int KorvalPerformanceTracker::GetTotalTrackingTime() const {
+  return int(std::floor(engine::Time::realtimeSinceStartup()) - _trackingStartTime);
 }
 
 void KorvalPerformanceTracker::Update() {

@@ -34,6 +34,8 @@ class KorvalPerformanceTracker : public engine::Behaviour {
   [[nodiscard]] std::vector<ValueMap> GetTrackedData();
   void ClearTrackedData() { _trackData.clear(); }
   [[nodiscard]] size_t SnapshotCount() const { return _trackData.size(); }
+  // Whole seconds of real time since tracking began.
+  [[nodiscard]] int GetTotalTrackingTime() const;
 
   // "<object name> (KorvalPerformanceTracker)".
   [[nodiscard]] std::string ToString() const;
@@ -46,6 +48,7 @@ class KorvalPerformanceTracker : public engine::Behaviour {
   SaveDataType _saveDataType = SaveDataType::Periodic;
   float _saveInterval = 1;
   float _elapsedSaveTime = 0;
+  float _trackingStartTime = 0;  // whole seconds of real time since start-up when tracking began
   std::map<std::string, ValueMap> _trackData;  // the stamp's text order is time order
   std::vector<std::unique_ptr<PerformanceMetricBase>> _activeMetrics;
   bool _droppedWarned = false;

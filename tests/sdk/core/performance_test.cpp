@@ -92,6 +92,17 @@ TEST_F(Performance, APeriodicTrackerAtSixtyFramesASecondTakesOneSnapshotASecond)
   }
 }
 
+TEST_F(Performance, TrackingTimeCountsWholeSecondsOfRealTimeFromTheStart) {
+  double real = 2.7;
+  engine::Time::SetRealClock([&] { return real; });
+  auto* tracker = Factory::CreateTracker(nullptr, "Menu", TrackingType::Fps, SaveDataType::Periodic, 1);
+  EXPECT_EQ(tracker->GetTotalTrackingTime(), 0);
+  real = 5.2;  // the start was taken as 2, rounded down
+  EXPECT_EQ(tracker->GetTotalTrackingTime(), 3);
+  tracker->StartTracking(Factory::MetricsFor(TrackingType::Fps, SaveDataType::Periodic, 1), SaveDataType::Periodic, 1);
+  EXPECT_EQ(tracker->GetTotalTrackingTime(), 0) << "a new start restarts the count";
+}
+
 TEST_F(Performance, ASaveIntervalOfZeroTakesNoSnapshots) {
   auto* tracker = Factory::CreateTracker(nullptr, "Level", TrackingType::Fps, SaveDataType::Periodic, 0);
   StepSeconds(3.0);

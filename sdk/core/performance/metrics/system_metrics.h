@@ -48,7 +48,7 @@ class CPUUsageMetric final : public PerformanceMetricBase {
   engine::WallClock::TimePoint _lastMeasurementTime;
 };
 
-// Not measured on any platform: its value stays empty.
+// Not measured on any platform: its value stays empty, and so do its two figures.
 class GPUUsageMetric final : public PerformanceMetricBase {
  public:
   GPUUsageMetric(bool periodic, bool frameBased, float interval) : PerformanceMetricBase(periodic, frameBased, interval) {}
@@ -56,6 +56,10 @@ class GPUUsageMetric final : public PerformanceMetricBase {
 
  protected:
   void Calculate() override {}
+
+ private:
+  [[maybe_unused]] float _gpuMemoryUsed = 0;
+  [[maybe_unused]] float _gpuMemoryPercentage = 0;
 };
 
 }  // namespace korval
