@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/input/touch_replay.h"
 #include "engine/input/touch_script.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/math/random.h"
 #include "foundation/register_types.h"
 #include "game/flow/run_summary.h"
@@ -64,6 +65,8 @@ int Play(const PlayOptions& options) {
     engine::Time::SetRealClock([wallStart] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     });
+  else
+    engine::WallClock::FollowSimulatedTime();  // playtime and time stamps follow the simulated run
 
   if (!options.input.empty()) {
     try {

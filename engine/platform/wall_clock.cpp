@@ -1,8 +1,10 @@
 #include "engine/platform/wall_clock.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "engine/core/static_state.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,15 @@ WallClock::TimePoint WallClock::UtcNow() {
     source = State().source;
   }
   return source ? source() : std::chrono::system_clock::now();
+}
+
+void WallClock::FollowSimulatedTime() {
+  const TimePoint start = std::chrono::system_clock::now();
+  const double since = Time::unscaledTimeAsDouble();
+  // Whole microseconds: sums of 1/60 s land a hair either side of a second.
+  SetSource([start, since] {
+    return start + std::chrono::microseconds(std::llround((Time::unscaledTimeAsDouble() - since) * 1e6));
+  });
 }
 
 void WallClock::SetSource(std::function<TimePoint()> source) {

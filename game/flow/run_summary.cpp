@@ -15,6 +15,8 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_point_light.h"
+#include "sdk/core/facade/korval.h"
+#include "sdk/core/lifetime/korval_lifetime.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,7 @@ struct RunFacts {
   double walked = 0;   // the player's horizontal path length
   engine::Ref<engine::Transform> player;
   engine::Vector3 lastPosition;
+  std::string minutesPlayed;  // the minute milestones reported, "1, 3"
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -55,6 +58,10 @@ void WatchRun() {
   static WalkMeter meter;
   engine::Engine::AddModule(&meter);
   engine::StaticState::Register("game.RunFacts", [] { Facts() = RunFacts{}; });
+  korval::Korval::ActionsAnalyticsMinutePlayed.Add([](int minutes) {
+    std::string& reported = Facts().minutesPlayed;
+    reported += (reported.empty() ? "" : ", ") + std::to_string(minutes);
+  });
   engine::SceneManager::sceneLoaded.Subscribe([](engine::Scene* scene, engine::LoadSceneMode) {
     engine::Debug::Log("zelto | scene " + std::to_string(scene->buildIndex()) + " '" + scene->name() + "' loaded");
     if (GameManager* manager = GameManager::instance.Get())
@@ -74,9 +81,13 @@ void WatchRun() {
 }
 
 std::string DescribeRun() {
+  const std::string playtime = " Total playtime: " + std::to_string(korval::KorvalLifetime::TotalPlaytime()) +
+                               " s; minutes played reported: " +
+                               (Facts().minutesPlayed.empty() ? "none" : Facts().minutesPlayed) + ".";
   GameManager* manager = GameManager::instance.Get();
-  if (!manager) return "No level session (the game scene was not reached).";
+  if (!manager) return "No level session (the game scene was not reached)." + playtime;
   std::string out = manager->isLevelActive ? "The level session is active." : "The level session is not active.";
+  out += playtime;
   if (InventoryManager::instance) {
     const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
     out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";

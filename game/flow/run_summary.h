@@ -2,7 +2,8 @@
 #include <string>
 
 namespace game {
-// Logs the road of a run as it goes: each scene loaded, and the level session starting.
+// Logs the road of a run as it goes: each scene loaded, and the level session starting; notes the
+// minutes-played milestones the SDK reports.
 void WatchRun();
 // The game's part of the run summary: one or more sentences on the state reached.
 std::string DescribeRun();
