@@ -14,6 +14,7 @@
 using namespace korval;
 using engine::Routine;
 using engine::Time;
+using korvaltest::kBootTable;
 
 namespace {
 
@@ -22,21 +23,6 @@ struct Raised {
   std::string description;
   double time;
 };
-
-// The boot's table: progress, description, and when (tenths of a second after the facade's creation).
-struct Expected {
-  float progress;
-  const char* description;
-  int tenths;
-};
-const std::vector<Expected> kBootTable = {
-    {5, "Initialization - Start", 0},  {10, "Privacy - Start", 2},       {15, "Privacy - GDPR - Start", 3},
-    {20, "Privacy - GDPR - End", 5},   {25, "Privacy - ATT - Start", 6}, {30, "Privacy - ATT - End", 8},
-    {35, "Privacy - End", 9},          {40, "Socials - Start", 10},      {45, "Socials - End", 12},
-    {50, "Korvalytics - Start", 13},   {55, "Remote Config - Start", 15}, {60, "Remote Config - End", 17},
-    {65, "Korvalytics - End", 18},     {70, "Analytics - Start", 19},    {75, "Analytics - End", 21},
-    {80, "Attribution - Start", 22},   {85, "Attribution - End", 24},    {90, "Mediation - Start", 25},
-    {95, "Mediation - End", 27},       {100, "Initialization - End", 29}};
 
 const std::vector<std::string> kStepLines = {
     "Korval (singleton).Initialize start",          "Korval (singleton).HandlePrivacy start",

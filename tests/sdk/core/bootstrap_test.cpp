@@ -100,10 +100,12 @@ TEST_F(Bootstrap, TheLoadingScreenShowsEveryStepAsAWholePercent) {
       shown.push_back(std::to_string(int(slider->value())) + " " + percent->text + " " + details->text);
     });
   StepSeconds(3.1);
-  ASSERT_EQ(shown.size(), 20u);
-  EXPECT_EQ(shown.front(), "5 5% Initialization - Start");
-  EXPECT_EQ(shown[10], "55 55% Remote Config - Start");
-  EXPECT_EQ(shown.back(), "100 100% Initialization - End");
+  std::vector<std::string> expected;
+  for (const auto& e : korvaltest::kBootTable) {
+    const std::string percent = std::to_string(int(e.progress));
+    expected.push_back(percent + " " + percent + "% " + e.description);
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 struct RoundCase {

@@ -34,6 +34,22 @@ class FakeDevice final : public engine::DeviceInfo {
   int collectionCount(int generation) const override { return collections[generation]; }
 };
 
+// The boot's progress events in order: progress, description, and when (tenths of a second after
+// the facade's creation).
+struct BootEvent {
+  float progress;
+  const char* description;
+  int tenths;
+};
+inline const std::vector<BootEvent> kBootTable = {
+    {5, "Initialization - Start", 0},  {10, "Privacy - Start", 2},       {15, "Privacy - GDPR - Start", 3},
+    {20, "Privacy - GDPR - End", 5},   {25, "Privacy - ATT - Start", 6}, {30, "Privacy - ATT - End", 8},
+    {35, "Privacy - End", 9},          {40, "Socials - Start", 10},      {45, "Socials - End", 12},
+    {50, "Korvalytics - Start", 13},   {55, "Remote Config - Start", 15}, {60, "Remote Config - End", 17},
+    {65, "Korvalytics - End", 18},     {70, "Analytics - Start", 19},    {75, "Analytics - End", 21},
+    {80, "Attribution - Start", 22},   {85, "Attribution - End", 24},    {90, "Mediation - Start", 25},
+    {95, "Mediation - End", 27},       {100, "Initialization - End", 29}};
+
 // 2024-03-01 12:00:00 UTC.
 inline engine::WallClock::TimePoint BaseTime() { return engine::WallClock::TimePoint(std::chrono::seconds(1709294400)); }
 

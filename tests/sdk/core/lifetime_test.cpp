@@ -2,8 +2,11 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/content.h"
 #include "engine/core/engine.h"
@@ -103,6 +106,24 @@ TEST_F(Lifetime, TimeInTheBackgroundIsNotCounted) {
   EXPECT_EQ(KorvalLifetime::TotalPlaytime(), atPause);
 }
 
+TEST_F(Lifetime, SavesEverySixtySecondsOfGameTimeAndAtQuit) {
+  Start(1000);  // minutes 16 to 18 are no milestones: only the interval saves
+  engine::Time::SetTimeScale(2.0f);
+  StepSeconds(29.9);
+  EXPECT_EQ(PlayerPrefs::GetInt(KorvalLifetime::PlayTimeKey), 1000);
+  StepSeconds(0.2);  // 60 s of game time (the float sum may need a frame more)
+  EXPECT_EQ(PlayerPrefs::GetInt(KorvalLifetime::PlayTimeKey), 1030);
+  StepSeconds(30);
+  EXPECT_EQ(PlayerPrefs::GetInt(KorvalLifetime::PlayTimeKey), 1060);
+
+  StepSeconds(10);
+  engine::Engine::Quit();
+  EXPECT_EQ(PlayerPrefs::GetInt(KorvalLifetime::PlayTimeKey), 1070);
+  std::ifstream file(dataDir / "prefs.json");
+  const auto stored = nlohmann::json::parse(file);
+  EXPECT_EQ(stored[KorvalLifetime::PlayTimeKey]["value"], 1070) << stored.dump();
+}
+
 TEST_F(Lifetime, TheClockNeverRunsBackwardsNorPastTheIntegerRange) {
   EXPECT_EQ(KorvalLifetime::TotalPlaytime(), 0);  // before any load: the stored value, here none
   PlayerPrefs::SetInt(KorvalLifetime::PlayTimeKey, 500);
@@ -178,17 +199,26 @@ TEST_F(SessionTimeout, WithoutAPauseTheResumeIsComparedWithTheLastSessionReset) 
 }
 
 TEST_F(SessionTimeout, TheNewSessionClearsTheFirstAdFlagsAndReloadsTheClock) {
+  PlayerPrefs::SetInt(KorvalLifetime::PlayTimeKey, 1000);
+  engine::GameObject::Create("Lifetime")->AddComponent<KorvalLifetime>();
+  std::vector<int> playtimeAtRestart;
+  Korval::ActionOnSessionRestart.Add([&] { playtimeAtRestart.push_back(KorvalLifetime::TotalPlaytime()); });
   std::vector<std::string> firsts;
   Korval::ActionsAnalyticsFirstRewarded.Add([&](const std::string& p) { firsts.push_back(p); });
   // The analytics-service client opens a new session on a time-out, then calls the restart list.
   Korval::ActionsAnalyticSessionTimeout.Bind([] { Korval::ActionOnSessionRestart.Invoke(); });
   korval->MEDIATION_ShowRewarded("revive", nullptr, nullptr);
   for (int session = 0; session < 2; ++session) {
+    StepSeconds(10);
     Pause(100 + session * 5000);
+    MoveClock(std::chrono::hours(1));  // in the background: not playtime
     Resume(2000 + session * 5000);
     korval->MEDIATION_ShowRewarded("revive", nullptr, nullptr);
   }
   EXPECT_EQ(firsts, (std::vector<std::string>{"revive", "revive", "revive"}));
+  // The lifetime clock reloaded what each pause saved, before the restart's later entries ran.
+  EXPECT_EQ(playtimeAtRestart, (std::vector<int>{1010, 1020}));
+  EXPECT_EQ(PlayerPrefs::GetInt(KorvalLifetime::PlayTimeKey), 1020);
 }
 
 }  // namespace
