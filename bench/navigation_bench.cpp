@@ -14,12 +14,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/register_types.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/navigation/navigation_world.h"
+#include "engine/register_types.h"
 
 using namespace engine;
 

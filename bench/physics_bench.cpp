@@ -12,13 +12,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/register_types.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/register_types.h"
 
 using namespace engine;
 

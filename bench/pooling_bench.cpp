@@ -6,7 +6,7 @@
 #include "engine/core/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/register_types.h"
+#include "engine/register_types.h"
 #include "engine/render/renderer.h"
 #include "foundation/pooling/pool.h"
 #include "foundation/pooling/pool_recipe.h"

@@ -7,8 +7,8 @@
 #include "engine/core/content.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/engine.h"
-#include "engine/core/register_types.h"
 #include "engine/math/random.h"
+#include "engine/register_types.h"
 
 namespace testsupport {
 

@@ -1,9 +1,9 @@
-#include "engine/core/register_types.h"
+// Sits above the core and the modules: the core knows none of the modules built on it.
+#include "engine/register_types.h"
 
 #include "engine/animation/register_animation_types.h"
 #include "engine/camera/register_camera_types.h"
-#include "engine/core/content.h"
-#include "engine/core/transform.h"
+#include "engine/core/register_core_types.h"
 #include "engine/input/register_input_types.h"
 #include "engine/navigation/register_navigation_types.h"
 #include "engine/particles/register_particle_types.h"
@@ -14,7 +14,7 @@
 
 namespace engine {
 void RegisterEngineTypes() {
-  TypeRegistry::Add<Transform>();
+  RegisterCoreTypes();
   RegisterInputTypes();
   RegisterUiTypes();
   RegisterTweenTypes();
