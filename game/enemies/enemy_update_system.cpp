@@ -29,19 +29,22 @@ engine::Routine EnemyUpdateSystem::SystemRoutine() {
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   for (;;) {
-    RebuildBehaviourArray();
-    PlayerAccessor* player = PlayerAccessor::instance.Get();
-    const PlayerMovement* movement = player ? player->movement.Get() : nullptr;
-    if (cursor > 0 && movement) {
-      const PlayerUnit* unit = player->unit.Get();
-      BaseBrain::UpdateArgs args;
-      args.playerIsDead = !(unit && unit->GetCurrentHealth() > 0);
-      args.dt = engine::Time::deltaTime();
-      args.playerPos = movement->position;
-      UpdateBehaviours(args);
-    }
+    RunPass();
     co_await engine::NextFrame{};
   }
+}
+
+void EnemyUpdateSystem::RunPass() {
+  RebuildBehaviourArray();
+  PlayerAccessor* player = PlayerAccessor::instance.Get();
+  const PlayerMovement* movement = player ? player->movement.Get() : nullptr;
+  if (cursor == 0 || !movement) return;
+  const PlayerUnit* unit = player->unit.Get();
+  BaseBrain::UpdateArgs args;
+  args.playerIsDead = !(unit && unit->GetCurrentHealth() > 0);
+  args.dt = engine::Time::deltaTime();
+  args.playerPos = movement->position;
+  UpdateBehaviours(args);
 }
 
 EnemyPoolable* EnemyUpdateSystem::LocatorService::LocateClosestEnemy(const engine::Vector3& position,

@@ -45,6 +45,8 @@ class EnemyUpdateSystem : public EnemyUpdateSystemBase {
     positions[size_t(slot)] = brain->transform()->position();
     brain->SystemUpdate(args);
   }
+  // One frame's pass: the rebuild, then every slot with the player's record (none without a player).
+  void RunPass();
   // The registered brain count after the last rebuild.
   [[nodiscard]] int count() const { return cursor; }
 
