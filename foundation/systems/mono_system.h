@@ -89,6 +89,9 @@ class MonoSystem : public MonoSingleton<TSystem>, private SystemMembership<TUpda
     this->StartRoutine(SystemRoutine());
   }
 
+  // The routine never ends by itself: end it with the run, so its frame is not left behind.
+  void OnApplicationQuit() override { engine::RoutineScheduler::StopAll(this); }
+
   ~MonoSystem() override {
     for (int i = 0; i < cursor; ++i)
       if (TBehaviour* b = behaviours[size_t(i)]) {
