@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "engine/core/type_info.h"
+#include "game/enemies/register_enemy_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
 #include "game/inventory/register_inventory_types.h"
@@ -16,5 +17,6 @@ void RegisterGameTypes() {
   RegisterPopupTypes();
   RegisterWorldTypes();
   RegisterPlayerTypes();
+  RegisterEnemyTypes();
 }
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Engine-internal: the animation module's share of the frame. Its OnFrame advances every enabled
-// animator, then applies every enabled aim constraint. Components join in their enable step and
+// animator, then applies every enabled aim constraint. Before advancing a CullCompletely animator
+// it sets the animator's visibility input, while there is a main camera: visible when the camera
+// sees the bounds of an enabled renderer on the animator's object or its active children. Components join in their enable step and
 // leave in their disable step; game code never calls this.
 #include <vector>
 
@@ -10,6 +12,8 @@ namespace engine {
 
 class Animator;
 class AimConstraint;
+class Camera;
+class Renderer;
 
 class AnimationModule final : public EngineModule {
  public:
@@ -42,6 +46,9 @@ class AnimationModule final : public EngineModule {
     bool holes_ = false;
   };
 
+  bool SeenBy(const Animator& animator, const Camera& camera);
+
+  std::vector<Renderer*> renderers_;  // reused by SeenBy
   LiveList<Animator> animators_;
   LiveList<AimConstraint> constraints_;
 };

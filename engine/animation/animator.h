@@ -21,7 +21,9 @@
 // Events are delivered after every layer has advanced.
 //
 // Culling: with CullCompletely, an animator whose model is not visible (SetVisible(false), the
-// renderer-visible input) does not advance at all: no time, no transitions, no events.
+// renderer-visible input) does not advance at all: no time, no transitions, no events. While a
+// main camera exists the animation module sets that input each frame from whether the camera
+// sees the model's renderers (animation_module.h); without one it stays as last set.
 // Disabling an animator discards its state: it starts over from the controller's defaults.
 // Misuse (an unknown parameter, a wrong type, an unknown state or layer) logs a warning once per
 // animator and name, and changes nothing.
@@ -75,6 +77,7 @@ class Animator : public Behaviour {
   void SetController(AnimatorController* controller);
 
   // Whether a renderer of the model is visible; only CullCompletely looks at it. Default true.
+  // Set by the animation module each frame while there is a main camera.
   [[nodiscard]] bool isVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 

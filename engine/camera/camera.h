@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ class Camera : public Behaviour {
   // for a perspective camera, along the forward axis for an orthographic one.
   [[nodiscard]] Ray ViewportPointToRay(const Vector3& point) const;
   [[nodiscard]] Ray ScreenPointToRay(const Vector3& point) const;
+  // Whether any part of the world-space box lies inside the view volume (between the clip planes
+  // and within the screen's edges). Conservative: a box beside a corner of the volume may count.
+  [[nodiscard]] bool Sees(const Bounds& worldBounds) const;
 
   void OnEnable() override;
   void OnDisable() override;

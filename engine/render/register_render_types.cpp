@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -13,5 +14,6 @@ void RegisterRenderTypes() {
   TypeRegistry::Add<Texture2D>();
   TypeRegistry::Add<MeshRenderer>();
   TypeRegistry::Add<MeshFilter>();
+  TypeRegistry::Add<SkinnedMeshRenderer>();
 }
 }  // namespace engine

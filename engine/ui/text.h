@@ -10,7 +10,7 @@ class Text : public Graphic {
   ENGINE_OBJECT(Text, Graphic)
  public:
   std::string text;
-  int fontSize = 14;
+  float fontSize = 14;  // in points; fractions are kept
   void Reflect(Visitor& v) override;
 };
 

@@ -65,6 +65,13 @@ Pool* PoolingManager::GetPool(const PoolRecipe* recipe) const {
   return it == recipePoolDict.end() ? nullptr : it->second.get();
 }
 
+std::vector<const PoolRecipe*> PoolingManager::PooledRecipes() const {
+  std::vector<const PoolRecipe*> recipes;
+  recipes.reserve(recipePoolDict.size());
+  for (const auto& [recipe, pool] : recipePoolDict) recipes.push_back(recipe);
+  return recipes;
+}
+
 Pool& PoolingManager::PoolOf(const PoolRecipe* recipe) const {
   if (Pool* pool = GetPool(recipe)) return *pool;
   throw std::out_of_range("PoolingManager.Request: no pool for recipe '" +

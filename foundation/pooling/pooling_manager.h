@@ -33,6 +33,8 @@ class PoolingManager : public MonoSingleton<PoolingManager> {
   void CreatePool(PoolRecipe* recipe, engine::Transform* poolableParent);
   [[nodiscard]] bool HasPool(const PoolRecipe* recipe) const;
   [[nodiscard]] Pool* GetPool(const PoolRecipe* recipe) const;  // none when it has no pool
+  // Every recipe that has a pool, in no particular order.
+  [[nodiscard]] std::vector<const PoolRecipe*> PooledRecipes() const;
 
   // An active instance from the recipe's pool; the callback (may be empty) runs on it first, while
   // it is inactive. Throws std::out_of_range for a recipe without a pool (pools are never made

@@ -15,6 +15,10 @@
 //     }
 //   }
 //
+// A system may shadow UpdateSlot(i, behaviour, args) to do more per slot (cache where the
+// behaviour stands before updating it); UpdateBehaviours calls the system's own, without a virtual
+// call, and an error escaping it is reported like one escaping SystemUpdate.
+//
 // After every rebuild: behaviours[i]->GetSystemIndex() == i for i < cursor, every other behaviour
 // reads -1, and both pending lists are empty. Removal swaps the last behaviour into the freed slot.
 //
@@ -70,6 +74,11 @@ class MonoSystem : public MonoSingleton<TSystem>, private SystemMembership<TUpda
   }
 
   [[nodiscard]] bool IsAtMaxCapacity() const { return cursor == MAIN_BUFFER_SIZE; }
+  // Whether one more addition would find a slot at the next rebuild, counting the pending joins
+  // and leaves.
+  [[nodiscard]] bool HasRoomForOneMore() const {
+    return cursor + int(behavioursToAdd.size()) - int(behavioursToRemove.size()) < MAIN_BUFFER_SIZE;
+  }
 
   void Awake() override {
     MonoSingleton<TSystem>::Awake();
@@ -79,6 +88,9 @@ class MonoSystem : public MonoSingleton<TSystem>, private SystemMembership<TUpda
     behaviours.assign(MAIN_BUFFER_SIZE, nullptr);
     this->StartRoutine(SystemRoutine());
   }
+
+  // The routine never ends by itself: end it with the run, so its frame is not left behind.
+  void OnApplicationQuit() override { engine::RoutineScheduler::StopAll(this); }
 
   ~MonoSystem() override {
     for (int i = 0; i < cursor; ++i)
@@ -154,23 +166,32 @@ class MonoSystem : public MonoSingleton<TSystem>, private SystemMembership<TUpda
     behavioursToRemove.clear();
   }
 
-  // One SystemUpdate call on each behaviour in index order. An error escaping one behaviour is
+  // One UpdateSlot call on each behaviour in index order. An error escaping one behaviour is
   // logged and the pass goes on with the next, so one failing behaviour cannot end the system.
   void UpdateBehaviours(const TUpdateArgs& args) {
     auto scope = systemUpdateMarker().Auto();
     const int n = cursor;
     TBehaviour* const* slots = behaviours.data();
+    TSystem* self = static_cast<TSystem*>(this);
     for (int i = 0; i < n; ++i) {
       TBehaviour* b = slots[i];
       if (!b) continue;  // destroyed during this frame
       try {
-        b->SystemUpdate(args);
+        self->UpdateSlot(i, b, args);
       } catch (const std::exception& e) {
         ReportFailure(b, e.what());
       } catch (...) {
         ReportFailure(b, "unknown error");
       }
     }
+  }
+
+  // The work of one slot in a pass; a system shadows it to do more.
+  void UpdateSlot(int /*slot*/, TBehaviour* behaviour, const TUpdateArgs& args) { behaviour->SystemUpdate(args); }
+
+  // Logs an error that escaped a behaviour's update, naming its type and object.
+  static void ReportFailure(const TBehaviour* b, const char* what) {
+    engine::Debug::LogException(std::string(b->GetType().name) + ".SystemUpdate on '" + b->name() + "' failed: " + what);
   }
 
   std::vector<TBehaviour*> behavioursToAdd;
@@ -193,10 +214,6 @@ class MonoSystem : public MonoSingleton<TSystem>, private SystemMembership<TUpda
 
   void DevError(const char* text, const TBehaviour* b) const {
     if (engine::Application::isDevelopmentBuild()) logger.LogError(std::string(text) + b->name());
-  }
-
-  static void ReportFailure(const TBehaviour* b, const char* what) {
-    engine::Debug::LogException(std::string(b->GetType().name) + ".SystemUpdate on '" + b->name() + "' failed: " + what);
   }
 
   // Called from a behaviour's destructor: skip it from now on and forget its pending entries.

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
+#include "foundation/pooling/pooling_manager.h"
+#include "game/enemies/enemy_poolable.h"
+#include "game/enemies/enemy_update_system.h"
 #include "game/flow/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/joystick_manager.h"
@@ -52,6 +56,29 @@ class WalkMeter : public engine::EngineModule {
     f.lastPosition = now;
   }
 };
+// The pools made so far, the enemy kinds among them, and the brains the update system drives.
+std::string DescribeEnemies() {
+  std::string out;
+  if (zelto::PoolingManager* pools = zelto::PoolingManager::instance.Get()) {
+    std::vector<std::string> kinds, others;
+    for (const zelto::PoolRecipe* recipe : pools->PooledRecipes()) {
+      const zelto::StandardPoolable* prefab = recipe->poolablePrefab.Get();
+      const bool enemy = prefab && prefab->GetType().IsA(EnemyPoolable::StaticType());
+      (enemy ? kinds : others).push_back(recipe->DisplayName());
+    }
+    std::sort(kinds.begin(), kinds.end());
+    std::sort(others.begin(), others.end());
+    auto list = [](const std::vector<std::string>& names) {
+      std::string text;
+      for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+      return text.empty() ? std::string("none") : text;
+    };
+    out += " Enemy kinds pooled: " + list(kinds) + "; other pools: " + list(others) + ".";
+  }
+  if (EnemyUpdateSystem* system = EnemyUpdateSystem::instance.Get())
+    out += " Enemy brains driven: " + std::to_string(system->count()) + ".";
+  return out;
+}
 }  // namespace
 
 void WatchRun() {
@@ -103,6 +130,7 @@ std::string DescribeRun() {
     }
     out += ".";
   }
+  out += DescribeEnemies();
   if (Facts().touches > 0) {
     char stick[96];
     std::snprintf(stick, sizeof stick, " Touches on the surface: %d; the joystick's largest deflection: %.2f.",

@@ -12,6 +12,9 @@
 #include "engine/core/content.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace animtest {
 namespace {
@@ -386,6 +389,40 @@ TEST_F(AnimationTest, AReceiverThatDisablesItsAnimatorStopsTheRestOfTheBatch) {
   EXPECT_EQ(recorder->Count("Stop"), 1);
   EXPECT_EQ(recorder->Count("After"), 0);
   EXPECT_FALSE(animator->enabled());
+}
+
+// With a main camera the visibility input follows what the camera sees of the model's renderers.
+TEST_F(AnimationTest, AMainCameraCullsTheModelsItDoesNotSee) {
+  Make(R"({"type": "AnimatorController", "layers": [{"name": "Base", "states": [
+      {"name": "A", "clip": {"length": 1, "loop": true}}]}]})");
+  animator->cullingMode = AnimatorCullingMode::CullCompletely;
+  auto* body = GameObject::Create("Body");
+  body->transform()->SetParent(model->transform(), false);
+  auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+  skin->localBounds = Bounds{Vector3(0, 1, 0), Vector3(0.5f, 1, 0.5f)};
+  auto* eye = GameObject::Create("Eye");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Camera>();
+  eye->transform()->SetPosition(Vector3(0, 1, -10));
+  struct Case {
+    const char* where;
+    Vector3 model;
+    bool seen;
+  };
+  for (const Case c : {Case{"ahead", Vector3(0, 0, 0), true}, Case{"behind", Vector3(0, 0, -20), false},
+                       Case{"far to the side", Vector3(40, 0, 0), false}, Case{"past the far plane", Vector3(0, 0, 2000), false},
+                       Case{"at the edge", Vector3(3.4f, 0, 0), true}}) {
+    model->transform()->SetPosition(c.model);
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    Step(3);
+    EXPECT_EQ(animator->isVisible(), c.seen) << c.where;
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime > before, c.seen) << c.where;
+  }
+  // A disabled renderer shows nothing.
+  model->transform()->SetPosition(Vector3::zero);
+  skin->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(animator->isVisible());
 }
 
 }  // namespace

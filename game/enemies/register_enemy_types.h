@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the enemies module's content types.
+void RegisterEnemyTypes();
+}  // namespace game
