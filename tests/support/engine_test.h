@@ -42,7 +42,7 @@ class EngineTest : public ::testing::Test {
 
   // Writes a file under the test's content folder (which is the content root).
   void WriteContent(const std::string& relativePath, const std::string& text);
-  // Uses the project's real content folder instead.
+  // Uses a copy of the project's content folder, which WriteContent can change.
   void UseProjectContent();
 
   std::filesystem::path dataDir;

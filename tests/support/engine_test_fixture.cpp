@@ -90,9 +90,12 @@ void EngineTest::WriteContent(const std::string& relativePath, const std::string
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// A copy of the project's content, so a test can change or add files over it.
 void EngineTest::UseProjectContent() {
   const char* dir = std::getenv("ZELTO_CONTENT_DIR");
-  engine::Content::SetRoot(dir ? dir : "content");
+  std::filesystem::copy(dir ? dir : "content", contentDir,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  engine::Content::SetRoot(contentDir);
 }
 
 }  // namespace testsupport

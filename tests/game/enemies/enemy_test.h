@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/content.h"
 #include "engine/core/type_info.h"
 #include "foundation/pooling/pooling_manager.h"
