@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/scene.h"
@@ -13,8 +14,11 @@
 #include "game/input/input_manager.h"
 #include "game/input/joystick_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/stat_manager.h"
 #include "game/player/player_accessor.h"
+#include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
+#include "game/ui/upgrades/stat_upgrade_view.h"
 
 namespace game {
 namespace {
@@ -24,6 +28,8 @@ struct RunFacts {
   double walked = 0;   // the player's horizontal path length
   engine::Ref<engine::Transform> player;
   engine::Vector3 lastPosition;
+  int upgrades = 0;   // levels bought at the upgrade cards
+  int goldSpent = 0;  // the gold they took
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -59,6 +65,13 @@ void WatchRun() {
     engine::Debug::Log("zelto | scene " + std::to_string(scene->buildIndex()) + " '" + scene->name() + "' loaded");
     if (GameManager* manager = GameManager::instance.Get())
       manager->LevelStartedEvent.Subscribe(manager, [] { engine::Debug::Log("zelto | level session started"); });
+    for (StatUpgradeView* card : engine::FindObjectsOfType<StatUpgradeView>(true))
+      card->UpgradedEvent.Subscribe(card, [](StatUpgradeView* upgraded, int goldPaid) {
+        ++Facts().upgrades;
+        Facts().goldSpent += goldPaid;
+        engine::Debug::Log("zelto | upgraded " + (upgraded->upgradeSO ? upgraded->upgradeSO->header : upgraded->name()) +
+                           " for " + std::to_string(goldPaid) + " gold");
+      });
     if (InputManager* input = InputManager::instance.Get()) {
       input->TouchStartEvent.Subscribe(input, [](InputManager::TouchData) {
         ++Facts().touches;
@@ -91,6 +104,22 @@ std::string DescribeRun() {
       out += walk;
     }
     out += ".";
+    if (PlayerBag* bag = player->bag.Get()) {
+      out += " The bag carries";
+      if (bag->carriedItems.empty()) out += " nothing";
+      for (size_t i = 0; i < bag->carriedItems.size(); ++i)
+        out += (i ? ", " : " ") + std::to_string(bag->carriedItems[i].amount) + " " +
+               bag->carriedItems[i].GetDisplayInfo().name;
+      out += ".";
+    }
+  }
+  if (StatManager* stats = StatManager::instance.Get()) {
+    out += " Stat levels:";
+    for (size_t i = 0; i < stats->stats.size(); ++i)
+      out += (i ? ", " : " ") + StatManager::StatTypeName(stats->stats[i].type) + " " +
+             std::to_string(stats->stats[i].GetLevel());
+    out += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
+           std::to_string(Facts().goldSpent) + ".";
   }
   if (Facts().touches > 0) {
     char stick[96];

@@ -137,13 +137,16 @@ void StatUpgradeView::OnTapUpgrade() {
 }
 
 void StatUpgradeView::Pay(const UpgradeSO::LevelRequirements& reqs) {
+  int goldPaid = 0;
   if (InventoryManager* inventory = InventoryManager::instance.Get()) {
     // Gold the player holds too little of stays (the ad stands in for it).
-    inventory->TryRemoveFromInventory(InventoryManager::Resources::GetSO(ResourceType::Gold), reqs.goldAmount);
+    if (inventory->TryRemoveFromInventory(InventoryManager::Resources::GetSO(ResourceType::Gold), reqs.goldAmount))
+      goldPaid = reqs.goldAmount;
     for (const Item<ItemSO>& price : reqs.items) inventory->TryRemoveFromInventory(price);
   }
   stat->IncreaseLevel();
   Toast("Upgraded " + upgradeSO->header + "!");
+  UpgradedEvent.Raise(this, goldPaid);
 }
 
 void StatUpgradeView::AdsButtonOnTap() {

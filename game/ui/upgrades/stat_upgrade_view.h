@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,6 +21,9 @@ namespace game {
 class StatUpgradeView : public engine::Behaviour {
   ENGINE_OBJECT(StatUpgradeView, engine::Behaviour)
  public:
+  // After a level was bought, with the gold it took (0 when an ad stood in for it).
+  engine::Event<StatUpgradeView*, int> UpgradedEvent;
+
   AdRequest requestParameters;
   engine::Ref<UpgradeSO> upgradeSO;
   engine::Ref<engine::GameObject> arrow;
