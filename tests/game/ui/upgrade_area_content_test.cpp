@@ -1,10 +1,16 @@
 // The base's upgrade area as the project's content builds it, driven as a player would.
 #include <gtest/gtest.h>
 
+#include "engine/core/content.h"
+
+#include <climits>
 #include <string>
+#include <tuple>
 
 #include "game/ui/popups/toast_message_popup.h"
 #include "game/ui/resource_gain/resource_gain_animator.h"
+#include "game/ui/upgrades/exchange_controller.h"
+#include "game/ui/upgrades/stat_upgrade_view.h"
 #include "game/ui/views/trigger_canvas.h"
 #include "game_content_test.h"
 
@@ -47,6 +53,7 @@ TEST_F(UpgradeArea, AnAffordableCardBuysTheLevelAndAGoldShortCardOffersTheAdInst
   ASSERT_TRUE(UiDriver::Click(lifetime + "UpgradeButton"));
   EXPECT_EQ(Level(StatManager::StatType::LightLifetime), 1);
   EXPECT_EQ(Toast(), "Upgraded Torch Fuel!");
+  EXPECT_EQ(UiDriver::TextOf(lifetime + "Level"), "Level 1") << "no refresh before the inventory reports the removal";
   StepSeconds(0.5);  // the inventory's save, then the cards refresh
   EXPECT_EQ(Gold(), 25);
   EXPECT_EQ(UiDriver::TextOf(lifetime + "Level"), "Level 2");
@@ -76,6 +83,87 @@ TEST_F(UpgradeArea, TheExchangeTurnsAllTheMeatIntoGoldAndShowsTheGain) {
 
   ASSERT_TRUE(UiDriver::Click("Base/UpgradeArea/UpgradeCanvas/Exchange"));
   EXPECT_EQ(Toast(), "You need more Meat!");
+}
+
+}  // namespace
+
+namespace {
+
+class UpgradeCards : public UpgradeArea {
+ protected:
+  static game::StatUpgradeView* Card(const std::string& name) {
+    return UiDriver::Find(kCards + "Card_" + name)->GetComponent<game::StatUpgradeView>();
+  }
+  static void RaiseLevel(StatManager::StatType type, int levels) {
+    for (int i = 0; i < levels; ++i) StatManager::instance->GetStat(type)->IncreaseLevel();
+  }
+  // Any inventory change refreshes the cards once it is saved.
+  void TouchInventory() {
+    game::InventoryManager::instance->AddToInventory(
+        game::Item<game::ItemSO>(0, game::InventoryManager::Resources::GetSO(game::ResourceType::Gold)));
+    StepSeconds(0.5);
+  }
+};
+
+TEST_F(UpgradeCards, GoldAndAnItemShortKeepTheUpgradeButtonAndNameWhatIsMissing) {
+  RaiseLevel(StatManager::StatType::Armor, 1);  // next: 120 gold and 3 bone
+  TouchInventory();
+  EnterArea();
+  const std::string armor = kCards + "Card_armor/";
+  EXPECT_EQ(UiDriver::TextOf(armor + "Level"), "Level 2");
+  EXPECT_TRUE(UiDriver::IsVisible(armor + "UpgradeButton")) << "an item is short too: no ad";
+  EXPECT_FALSE(UiDriver::IsVisible(armor + "AdButton"));
+  EXPECT_EQ(UiDriver::TextOf(armor + "ItemCosts/ItemEntry(Clone)/Count"), "3 x");
+  EXPECT_EQ(UiDriver::ColorOf(armor + "ItemCosts/ItemEntry(Clone)/Count"), kRed);
+  ASSERT_TRUE(UiDriver::Click(armor + "UpgradeButton"));
+  EXPECT_EQ(Toast(), "You need more Gold, Bone!");
+  EXPECT_EQ(Level(StatManager::StatType::Armor), 1);
+  EXPECT_EQ(Gold(), 50) << "nothing is taken";
+}
+
+TEST_F(UpgradeCards, TheTopLevelShowsMaxAndTheCurrentValueOnly) {
+  RaiseLevel(StatManager::StatType::Armor, 10);
+  TouchInventory();
+  EnterArea();
+  const std::string armor = kCards + "Card_armor/";
+  EXPECT_EQ(UiDriver::TextOf(armor + "Level"), "MAX");
+  EXPECT_EQ(UiDriver::TextOf(armor + "NewValue"), "+%40");
+  for (const char* hidden : {"OldValue", "Arrow", "GoldCost", "AdButton"})
+    EXPECT_FALSE(UiDriver::IsVisible(armor + hidden)) << hidden;
+  EXPECT_FALSE(UiDriver::Find(armor + "UpgradeButton")->GetComponent<Button>()->interactable)
+      << "it cannot be pressed (and stays hidden, as the ad offer at level 0 left it)";
+  EXPECT_EQ(Level(StatManager::StatType::Armor), 10);
+}
+
+TEST_F(UpgradeCards, ValuesShowAtMostTwoDecimalsWithThePercentSignsBefore) {
+  game::StatUpgradeView* percent = Card("armor");
+  game::StatUpgradeView* plain = Card("speed");
+  const std::tuple<float, const char*, const char*> cases[] = {
+      {12.5f, "+%12.5", "12.5"}, {3.0f, "+%3", "3"}, {0.125f, "+%0.13", "0.13"}, {5.25f, "+%5.25", "5.25"}};
+  for (auto [value, asPercent, asPlain] : cases) {
+    EXPECT_EQ(percent->FormatIfPercent(value), asPercent);
+    EXPECT_EQ(plain->FormatIfPercent(value), asPlain);
+  }
+}
+
+TEST_F(UpgradeCards, ACardWithoutAStatIsRefusedByName) {
+  game::StatManager::instance->stats.erase(game::StatManager::instance->stats.begin());  // LightLifetime
+  auto* card = Instantiate(Card("light_lifetime")->gameObject(), UiDriver::Find(kCards)->transform());
+  card->SetName("Orphan");
+  Step();
+  EXPECT_TRUE(log.Contains("StatUpgradeView on 'Orphan': the StatManager has no stat LightLifetime")) << log.Dump();
+}
+
+struct ExchangeCase {
+  float stat, rate;
+  int count, gained;
+};
+
+TEST(ExchangeAmount, TwoSinglePrecisionProductsThenHalfToEvenHeldToTheIntRange) {
+  const ExchangeCase cases[] = {{1.0f, 0.5f, 5, 2},   {1.0f, 0.5f, 7, 4},         {1.2f, 0.5f, 10, 6}, {1.0f, 0.5f, 0, 0},
+                                {1.0f, 0.1f, 4, 0},   {1e9f, 1e9f, 1000, INT_MAX}, {1.0f, -1e9f, 1000, INT_MIN}};
+  for (const auto& c : cases)
+    EXPECT_EQ(game::ExchangeController::ExchangedAmount(c.stat, c.rate, c.count), c.gained) << c.stat << " x " << c.rate << " x " << c.count;
 }
 
 }  // namespace
