@@ -22,8 +22,8 @@ using game::PlayerBag;
 
 namespace {
 
-ItemSO* Asset(const std::string& name) { return dynamic_cast<ItemSO*>(Content::LoadAsset("items/" + name)); }
-Item<ItemSO> Stack(int amount, const std::string& name) { return {amount, Asset(name)}; }
+using uicontent::Asset;
+using uicontent::Stack;
 int Held(const std::string& name) { return game::InventoryManager::instance->GetItem(Asset(name)).amount; }
 
 struct LossCase {

@@ -1,5 +1,7 @@
 #pragma once
 // The project's game scene on a 1080 x 1920 screen, with the level session started at the base.
+#include <string>
+
 #include "engine/core/application.h"
 #include "engine/core/content.h"
 #include "engine/core/scene.h"
@@ -14,6 +16,12 @@
 #include "game/world/map_manager.h"
 
 namespace uicontent {
+
+// An item of the project's content, and a stack of it.
+inline game::ItemSO* Asset(const std::string& name) {
+  return dynamic_cast<game::ItemSO*>(engine::Content::LoadAsset("items/" + name));
+}
+inline game::Item<game::ItemSO> Stack(int amount, const std::string& name) { return {amount, Asset(name)}; }
 
 class GameContent : public testsupport::GameTest {
  protected:

@@ -29,8 +29,8 @@ namespace {
 const std::string kGameplay = "HudCanvas/SafeArea/Gameplay/";
 const std::string kPanel = "HudCanvas/SafeArea/InventoryPanel/";
 
-ItemSO* Asset(const std::string& name) { return dynamic_cast<ItemSO*>(Content::LoadAsset("items/" + name)); }
-Item<ItemSO> Stack(int amount, const std::string& name) { return {amount, Asset(name)}; }
+using uicontent::Asset;
+using uicontent::Stack;
 float SliderAt(const std::string& path) { return UiDriver::Find(path)->GetComponent<Slider>()->value(); }
 
 class Hud : public GameContent {
