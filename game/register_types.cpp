@@ -7,6 +7,7 @@
 #include "game/inventory/register_inventory_types.h"
 #include "game/player/register_player_types.h"
 #include "game/ui/popups/register_popup_types.h"
+#include "game/ui/register_ui_types.h"
 #include "game/world/register_world_types.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   RegisterInventoryTypes();
   RegisterInputTypes();
   RegisterPopupTypes();
+  RegisterUiTypes();
   RegisterWorldTypes();
   RegisterPlayerTypes();
   RegisterEnemyTypes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/static_state.h"
@@ -72,9 +73,10 @@ bool Canvas::ScreenCorners(const RectTransform& rect, std::array<Vector2, 4>& co
     for (int i = 0; i < 4; ++i) corners[size_t(i)] = Vector2(world[size_t(i)]);
     return true;
   }
-  if (!S().worldToScreen) return false;
+  const Camera* camera = S().worldToScreen ? nullptr : Camera::main();
+  if (!S().worldToScreen && !camera) return false;
   for (int i = 0; i < 4; ++i) {
-    const Vector3 p = S().worldToScreen(world[size_t(i)]);
+    const Vector3 p = camera ? camera->WorldToScreenPoint(world[size_t(i)]) : S().worldToScreen(world[size_t(i)]);
     if (p.z < 0) return false;
     corners[size_t(i)] = Vector2(p);
   }

@@ -52,7 +52,8 @@ class Canvas : public Behaviour {
   static void ForceUpdateCanvases();
 
   // How world-space canvases reach the screen (a camera's world-to-screen: pixels, z the depth,
-  // negative behind the camera). Without one, world-space canvases take no touches. Null clears it.
+  // negative behind the camera). Without one they are seen through the main camera, and with no
+  // main camera either they take no touches. Null clears it.
   static void SetWorldToScreen(std::function<Vector3(const Vector3&)> projection);
   // The corners of `rect` in screen pixels (bottom-left, top-left, top-right, bottom-right);
   // false when it is on no canvas, or on a world-space canvas that cannot be projected.

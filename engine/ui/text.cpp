@@ -8,6 +8,9 @@ void Text::Reflect(Visitor& v) {
   Super::Reflect(v);
   v.Field("text", text);
   v.Field("fontSize", fontSize);
+  v.Field("enableVertexGradient", enableVertexGradient);
+  v.Field("gradientTop", gradientTop);
+  v.Field("gradientBottom", gradientBottom);
 }
 
 }  // namespace engine

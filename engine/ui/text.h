@@ -11,6 +11,11 @@ class Text : public Graphic {
  public:
   std::string text;
   float fontSize = 14;  // in points; fractions are kept
+  // Colours the glyphs from gradientTop at their top to gradientBottom at their bottom, both
+  // multiplied by `color`, instead of `color` alone.
+  bool enableVertexGradient = false;
+  Color gradientTop = Color::white;
+  Color gradientBottom = Color::white;
   void Reflect(Visitor& v) override;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/find.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/scene.h"
@@ -17,10 +18,13 @@
 #include "game/input/input_manager.h"
 #include "game/input/joystick_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/stat_manager.h"
 #include "game/player/player_accessor.h"
+#include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
+#include "game/ui/upgrades/stat_upgrade_view.h"
 
 namespace game {
 namespace {
@@ -31,6 +35,8 @@ struct RunFacts {
   engine::Ref<engine::Transform> player;
   engine::Vector3 lastPosition;
   std::string minutesPlayed;  // the minute milestones reported, "1, 3"
+  int upgrades = 0;   // levels bought at the upgrade cards
+  int goldSpent = 0;  // the gold they took
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -93,6 +99,13 @@ void WatchRun() {
     engine::Debug::Log("zelto | scene " + std::to_string(scene->buildIndex()) + " '" + scene->name() + "' loaded");
     if (GameManager* manager = GameManager::instance.Get())
       manager->LevelStartedEvent.Subscribe(manager, [] { engine::Debug::Log("zelto | level session started"); });
+    for (StatUpgradeView* card : engine::FindObjectsOfType<StatUpgradeView>(true))
+      card->UpgradedEvent.Subscribe(card, [](StatUpgradeView* upgraded, int goldPaid) {
+        ++Facts().upgrades;
+        Facts().goldSpent += goldPaid;
+        engine::Debug::Log("zelto | upgraded " + (upgraded->upgradeSO ? upgraded->upgradeSO->header : upgraded->name()) +
+                           " for " + std::to_string(goldPaid) + " gold");
+      });
     if (InputManager* input = InputManager::instance.Get()) {
       input->TouchStartEvent.Subscribe(input, [](InputManager::TouchData) {
         ++Facts().touches;
@@ -129,6 +142,22 @@ std::string DescribeRun() {
       out += walk;
     }
     out += ".";
+    if (PlayerBag* bag = player->bag.Get()) {
+      out += " The bag carries";
+      if (bag->carriedItems.empty()) out += " nothing";
+      for (size_t i = 0; i < bag->carriedItems.size(); ++i)
+        out += (i ? ", " : " ") + std::to_string(bag->carriedItems[i].amount) + " " +
+               bag->carriedItems[i].GetDisplayInfo().name;
+      out += ".";
+    }
+  }
+  if (StatManager* stats = StatManager::instance.Get()) {
+    out += " Stat levels:";
+    for (size_t i = 0; i < stats->stats.size(); ++i)
+      out += (i ? ", " : " ") + StatManager::StatTypeName(stats->stats[i].type) + " " +
+             std::to_string(stats->stats[i].GetLevel());
+    out += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
+           std::to_string(Facts().goldSpent) + ".";
   }
   out += DescribeEnemies();
   if (Facts().touches > 0) {

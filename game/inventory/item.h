@@ -1,6 +1,8 @@
 #pragma once
 // A counted stack of one item definition.
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -9,6 +11,14 @@
 #include "game/inventory/item_so.h"
 
 namespace game {
+
+// An amount from a computed value: the nearest whole number, halves to the even neighbour (2.5
+// gives 2, 3.5 gives 4), held to the int range; NaN gives 0.
+inline int RoundToAmount(float value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(static_cast<double>(value));  // the default mode: ties to even
+  return static_cast<int>(std::clamp(rounded, double(INT_MIN), double(INT_MAX)));
+}
 
 template <class T>
 struct Item : IDisplayable {

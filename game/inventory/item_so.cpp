@@ -34,6 +34,7 @@ void ItemSO::Reflect(engine::Visitor& v) {
   Super::Reflect(v);
   v.Field("tier", tier);
   v.Field("info", info);
+  v.Field("dropsFrom", dropsFrom);
 }
 
 void ItemSO::Validate() {

@@ -2,8 +2,10 @@
 // Item definitions: data assets under content/assets/items. An item is identified by its asset;
 // the inventory counts it under the asset's name, so item names are unique (checked at load).
 #include <span>
+#include <vector>
 
 #include "engine/core/content.h"
+#include "game/inventory/base_drop_info_so.h"
 #include "game/inventory/displayable.h"
 
 namespace game {
@@ -17,6 +19,7 @@ class ItemSO : public engine::Asset, public IDisplayable {
 
   ItemTier tier = ItemTier::Gray;
   DisplayInfo info;
+  std::vector<engine::Ref<BaseDropInfoSO>> dropsFrom;  // where it can be found
 
   ItemSO() = default;
   ~ItemSO() override;

@@ -10,6 +10,7 @@ void UpgradeSO::Reflect(engine::Visitor& v) {
   v.Field("statType", statType);
   v.Field("header", header);
   v.Field("description", description);
+  v.Field("icon", icon);
   v.Field("requirements", requirements);
 }
 

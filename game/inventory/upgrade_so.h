@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/content.h"
+#include "engine/ui/sprite.h"
 #include "game/inventory/item.h"
 #include "game/inventory/stat_manager.h"
 
@@ -27,6 +28,7 @@ class UpgradeSO : public engine::Asset {
   StatManager::StatType statType = StatManager::StatType::LightLifetime;
   std::string header;
   std::string description;
+  engine::Ref<engine::Sprite> icon;
   std::vector<LevelRequirements> requirements;
 
   void Reflect(engine::Visitor& v) override;

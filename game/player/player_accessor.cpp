@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/player/player_animator.h"
+#include "game/player/player_bag.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_orientation.h"
 #include "game/player/player_point_light.h"
@@ -17,6 +18,7 @@ void PlayerAccessor::Awake() {
   orientation = GetComponent<PlayerOrientation>();
   animator = GetComponent<PlayerAnimator>();
   pointLight = GetComponent<PlayerPointLight>();
+  bag = GetComponent<PlayerBag>();
 }
 
 IPlayerAttackTarget* PlayerAccessor::attack() const { return GetComponent<IPlayerAttackTarget>(); }

@@ -2,9 +2,11 @@
 
 #include "engine/core/type_info.h"
 #include "game/player/bonfire_controller.h"
+#include "game/player/collectible_controller.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_animation_events.h"
 #include "game/player/player_animator.h"
+#include "game/player/player_bag.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_orientation.h"
 #include "game/player/player_point_light.h"
@@ -20,5 +22,7 @@ void RegisterPlayerTypes() {
   engine::TypeRegistry::Add<PlayerAnimationEvents>();
   engine::TypeRegistry::Add<PlayerPointLight>();
   engine::TypeRegistry::Add<BonfireController>();
+  engine::TypeRegistry::Add<PlayerBag>();
+  engine::TypeRegistry::Add<CollectibleController>();
 }
 }  // namespace game

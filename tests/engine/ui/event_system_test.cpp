@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/input/touch_injector.h"
 #include "engine/input/touch_replay.h"
@@ -137,6 +138,22 @@ TEST_F(HitScene, WorldSpaceCanvasesTakeTouchesThroughTheCameraProjection) {
   board->transform()->SetLocalPosition({0, 0, -10});  // behind the camera
   EXPECT_EQ(TopAt({100, 100}), "");
   Canvas::SetWorldToScreen(nullptr);
+}
+
+TEST_F(HitScene, WorldSpaceCanvasesAreSeenThroughTheMainCameraByDefault) {
+  auto* go = GameObject::Create("Sign", RectTransform::StaticType());
+  go->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  auto* sign = static_cast<RectTransform*>(go->transform());
+  sign->SetSizeDelta({0.5f, 0.5f});
+  sign->SetPosition({2.5f, 0, 10});  // right of the screen-space panel
+  MakeImage("Board", go->GetComponent<Canvas>(), {}, {0.5f, 0.5f});
+  auto* cameraGo = GameObject::Create("Camera");
+  cameraGo->SetTag("MainCamera");
+  auto* camera = cameraGo->AddComponent<Camera>();
+  const Vector3 centre = camera->WorldToScreenPoint({2.5f, 0, 10});
+  EXPECT_EQ(TopAt({centre.x, centre.y}), "Board");
+  cameraGo->SetActive(false);
+  EXPECT_EQ(TopAt({centre.x, centre.y}), "") << "no main camera, no projection";
 }
 
 class Dispatch : public HitScene {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/content.h"
+#include "engine/core/type_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -11,6 +13,13 @@
 using namespace engine;
 
 namespace {
+
+class ClickTarget : public Behaviour {
+  ENGINE_OBJECT(ClickTarget, Behaviour)
+ public:
+  int pings = 0;
+  void Ping() { ++pings; }
+};
 
 class Widgets : public uitest::UiTest {
  protected:
@@ -83,6 +92,32 @@ TEST_F(Widgets, AButtonRaisesOnClickOnlyWhileInteractableAndEnabled) {
   button->SetEnabled(false);
   ASSERT_TRUE(UiDriver::Tap(kCentre)) << "the image still takes the touch";
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AButtonCallsTheMethodsItsContentNamesBeforeItsListeners) {
+  TypeRegistry::Add<ClickTarget>();
+  MethodRegistry::Add<ClickTarget, &ClickTarget::Ping>("Ping");
+  WriteContent("prefabs/ping_button.prefab.json", R"({"root": {"id": 1, "name": "PingButton",
+    "transform": {"type": "RectTransform", "sizeDelta": [100, 100]},
+    "components": [{"type": "Image"}, {"type": "ClickTarget", "id": 2},
+                   {"type": "Button", "onClick": [{"target": {"ref": 2}, "method": "Ping"}]}]}})");
+  auto* go = Instantiate(Content::LoadPrefab("ping_button"), canvas->transform());
+  auto* target = go->GetComponent<ClickTarget>();
+  std::vector<int> pingsSeenByListener;
+  go->GetComponent<Button>()->onClick.Subscribe([&] { pingsSeenByListener.push_back(target->pings); });
+  ASSERT_TRUE(UiDriver::Tap(kCentre));
+  EXPECT_EQ(target->pings, 1);
+  EXPECT_EQ(pingsSeenByListener, std::vector<int>{1});
+
+  WriteContent("prefabs/bad_button.prefab.json", R"({"root": {"id": 1, "name": "BadButton",
+    "components": [{"type": "ClickTarget", "id": 2},
+                   {"type": "Button", "onClick": [{"target": {"ref": 2}, "method": "Pong"}]}]}})");
+  try {
+    (void)Content::LoadPrefab("bad_button");
+    FAIL() << "a method the target does not offer must not load";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("'ClickTarget' has no method 'Pong'"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

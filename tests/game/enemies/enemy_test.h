@@ -53,7 +53,7 @@ class EnemyTest : public playertest::PlayerTest {
                  R"({"root": {"id": 1, "name": "TestCollectible", "components": [{"type": "TestCollectible"}]}})");
     WriteContent("assets/pools/test_collectible.asset.json",
                  R"({"type": "PoolRecipe", "startingPoolSize": 8, "poolablePrefab": {"prefab": "test_collectible"}})");
-    // The bag's collectible is not in the templates yet: the drops go to the stand-in.
+    // The drops go to a stand-in that records them.
     for (const char* kind : {"wolf", "hare", "bear"}) {
       const std::string file = std::string("prefabs/enemy_") + kind + ".prefab.json";
       nlohmann::json doc = engine::Content::ReadJson(file);

@@ -1,0 +1,57 @@
+#pragma once
+// The project's game scene on a 1080 x 1920 screen, with the level session started at the base.
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/content.h"
+#include "engine/core/scene.h"
+#include "engine/input/touch_injector.h"
+#include "engine/ui/ui_driver.h"
+#include "game/flow/game_flow_test.h"
+#include "game/flow/game_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/stat_manager.h"
+#include "game/player/player_accessor.h"
+#include "game/player/player_movement.h"
+#include "game/world/map_manager.h"
+
+namespace uicontent {
+
+// An item of the project's content, and a stack of it.
+inline game::ItemSO* Asset(const std::string& name) {
+  return dynamic_cast<game::ItemSO*>(engine::Content::LoadAsset("items/" + name));
+}
+inline game::Item<game::ItemSO> Stack(int amount, const std::string& name) { return {amount, Asset(name)}; }
+
+class GameContent : public testsupport::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    log.Start();
+    UseProjectContent();
+    engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
+    engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
+    engine::SceneManager::LoadScene(2);
+    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    player = game::PlayerAccessor::instance.Get();
+    ASSERT_NE(player, nullptr);
+  }
+
+  // Holds a finger and drags it `pixels` for `seconds`, then lifts it.
+  void Walk(engine::Vector2 pixels, double seconds) {
+    const engine::Vector2 start(300, 480);
+    engine::TouchInjector::Down(0, start);
+    Step(2);
+    engine::TouchInjector::Move(0, start + pixels);
+    StepSeconds(seconds);
+    engine::TouchInjector::Up(0);
+    StepSeconds(0.5);
+  }
+
+  static int Gold() { return game::InventoryManager::Resources::GetAvailable(game::ResourceType::Gold).amount; }
+  static int Level(game::StatManager::StatType type) { return game::StatManager::instance->GetStat(type)->GetLevel(); }
+
+  game::PlayerAccessor* player = nullptr;
+};
+
+}  // namespace uicontent
