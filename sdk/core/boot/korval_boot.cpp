@@ -27,10 +27,10 @@ bool Editor() { return engine::Application::isEditor(); }
 
 // Calls a hook with the six hook arguments as the registry holds them right now.
 template <class Hook>
-decltype(auto) WithHookArguments(const Hook& hook, engine::Transform* korvalTransform) {
-  return hook(Korval::FuncPrivacyGetUserId.Get(), Korval::FuncPrivacyGetConsentByDpsTemplateIdOrName.Get(),
-              Korval::FuncPrivacyGetCcpaFlag.Get(), Korval::FuncPrivacyGetCoppaFlag.Get(),
-              Korval::FuncPrivacyGetAttFlag.Get(), korvalTransform);
+void WithHookArguments(const Hook& hook, engine::Transform* korvalTransform) {
+  hook(Korval::FuncPrivacyGetUserId.Get(), Korval::FuncPrivacyGetConsentByDpsTemplateIdOrName.Get(),
+       Korval::FuncPrivacyGetCcpaFlag.Get(), Korval::FuncPrivacyGetCoppaFlag.Get(), Korval::FuncPrivacyGetAttFlag.Get(),
+       korvalTransform);
 }
 
 // Whole milliseconds of the engine's real clock (simulated in headless runs); the micro-second
@@ -60,6 +60,18 @@ Routine Korval::RunHookRoutine(const char* stepName, std::function<Routine()> st
       this, std::move(*routine),
       [where](const std::string& what) { Debug::LogException(where + ": an integration failed: " + what); });
   co_await handle;
+}
+
+Routine Korval::RunInitHookRoutine(const char* stepName, RoutineInitHook hook) {
+  // The hook's routine may hold its arguments by reference and read them after a wait: they are
+  // copies kept in this frame, which ends only after that routine.
+  const GetUserIdFunction userId = FuncPrivacyGetUserId.Get();
+  const GetConsentFunction consent = FuncPrivacyGetConsentByDpsTemplateIdOrName.Get();
+  const FlagFunction ccpa = FuncPrivacyGetCcpaFlag.Get();
+  const FlagFunction coppa = FuncPrivacyGetCoppaFlag.Get();
+  const FlagFunction att = FuncPrivacyGetAttFlag.Get();
+  engine::Transform* korvalTransform = transform();
+  co_await RunHookRoutine(stepName, [&] { return hook(userId, consent, ccpa, coppa, att, korvalTransform); });
 }
 
 Routine Korval::HandleInitializationStep(std::string stepName, std::function<Routine()> routine,
@@ -149,9 +161,8 @@ Routine Korval::HandleSocials() {
 Routine Korval::HandleKorvalytics() {
   co_await WaitForSeconds{kPause};
   if (!Editor() && Korvalytics::ActionAnalyticsInitKorvalyticsAsync.IsBound())
-    co_await RunHookRoutine("HandleKorvalytics", [this] {
-      return WithHookArguments(
-          [](auto&&... args) { return Korvalytics::ActionAnalyticsInitKorvalyticsAsync.Invoke(args...); }, transform());
+    co_await RunInitHookRoutine("HandleKorvalytics", [](auto&&... args) {
+      return Korvalytics::ActionAnalyticsInitKorvalyticsAsync.Invoke(args...);
     });
   co_await HandleInitializationStep("HandleRemoteConfigs", [this] { return HandleRemoteConfigs(); },
                                     OnRemoteConfigInitializationStart.Snapshot(),
@@ -175,10 +186,7 @@ Routine Korval::HandleAnalytics() {
     co_await WaitForSeconds{kPause};
   }
   for (size_t i = 0, n = ActionsAnalyticsInitAsync.size(); i < n; ++i) {
-    if (const auto* hook = ActionsAnalyticsInitAsync.LiveAt(i)) {
-      const auto start = *hook;
-      co_await RunHookRoutine("HandleAnalytics", [this, start] { return WithHookArguments(start, transform()); });
-    }
+    if (const auto* hook = ActionsAnalyticsInitAsync.LiveAt(i)) co_await RunInitHookRoutine("HandleAnalytics", *hook);
     co_await WaitForSeconds{kPause};
   }
 }
@@ -199,9 +207,8 @@ Routine Korval::HandleMediation() {
       WithHookArguments([](auto&&... args) { ActionMediationInit.Invoke(args...); }, transform());
     });
   if (ActionMediationInitAsync.IsBound())
-    co_await RunHookRoutine("HandleMediation", [this] {
-      return WithHookArguments([](auto&&... args) { return ActionMediationInitAsync.Invoke(args...); }, transform());
-    });
+    co_await RunInitHookRoutine("HandleMediation",
+                                [](auto&&... args) { return ActionMediationInitAsync.Invoke(args...); });
 }
 
 }  // namespace korval

@@ -216,6 +216,8 @@ class Korval final : public KorvalSingleton<Korval> {
   // step's name and the boot goes on.
   void CallHook(const char* stepName, const std::function<void()>& call);
   engine::Routine RunHookRoutine(const char* stepName, std::function<engine::Routine()> start);
+  // Same for a routine init hook, whose six arguments live as long as its routine runs.
+  engine::Routine RunInitHookRoutine(const char* stepName, RoutineInitHook hook);
 
   void WarnRemoteConfigType(const std::string& key, const Value& value, const char* wanted) const;
 

@@ -22,7 +22,8 @@ using InitHookSignature = void(const GetUserIdFunction& funcPrivacyGetUserId,
                                const GetConsentFunction& funcPrivacyGetConsentByDpsTemplateIdOrName,
                                const FlagFunction& funcPrivacyGetCcpaFlag, const FlagFunction& funcPrivacyGetCoppaFlag,
                                const FlagFunction& funcPrivacyGetAttFlag, engine::Transform* korvalTransform);
-// The routine ends when the integration is ready for the next boot step.
+// The routine ends when the integration is ready for the next boot step. Its arguments stay alive
+// until it ends, so the routine may hold them by reference across its waits.
 using RoutineInitHookSignature = engine::Routine(const GetUserIdFunction& funcPrivacyGetUserId,
                                                  const GetConsentFunction& funcPrivacyGetConsentByDpsTemplateIdOrName,
                                                  const FlagFunction& funcPrivacyGetCcpaFlag,

@@ -66,6 +66,18 @@ Routine ThrowAfterAFrame() {
   throw std::runtime_error("lost the connection");
 }
 
+// A routine hook as integrations write them: it takes its arguments by reference and reads each
+// of them only after a wait.
+Routine UseEveryArgumentAfterAWait(std::string name, const GetUserIdFunction& userId,
+                                   const GetConsentFunction& consent, const FlagFunction& ccpa,
+                                   const FlagFunction& coppa, const FlagFunction& att, engine::Transform* t) {
+  co_await engine::WaitForSeconds{0.1f};
+  co_await engine::NextFrame{};
+  Calls().push_back(name + " " + userId() + " consent " + std::to_string(consent("ads")) + " flags " +
+                    std::to_string(ccpa()) + std::to_string(coppa()) + std::to_string(att()) + " " +
+                    (t == Korval::Existing()->transform() ? "facade" : "other"));
+}
+
 class Boot : public korvaltest::KorvalTest {
  protected:
   void SetUp() override {
@@ -205,6 +217,25 @@ TEST_F(Boot, CallsEveryRegisteredHookInStepOrderWithTheHookArgumentsOfTheMoment)
   EXPECT_TRUE(consentSeenBySocials);
   EXPECT_EQ(seenTransform, Korval::Existing()->transform());
   EXPECT_EQ(raised.back().progress, 100.0f);
+}
+
+TEST_F(Boot, RoutineHooksReadTheirArgumentsAfterAWait) {
+  Korval::FuncPrivacyGetUserId.Bind([] { return std::string("user-7"); });
+  Korval::FuncPrivacyGetConsentByDpsTemplateIdOrName.Bind([](const std::string& t) { return t == "ads"; });
+  Korval::FuncPrivacyGetCcpaFlag.Bind([] { return true; });
+  Korval::FuncPrivacyGetCoppaFlag.Bind([] { return false; });
+  Korval::FuncPrivacyGetAttFlag.Bind([] { return true; });
+  const auto hook = [](std::string name) {
+    return [name](auto&&... args) { return UseEveryArgumentAfterAWait(name, args...); };
+  };
+  Korval::Korvalytics::ActionAnalyticsInitKorvalyticsAsync.Bind(hook("korvalytics"));
+  Korval::ActionsAnalyticsInitAsync.Add(hook("analytics"));
+  Korval::ActionMediationInitAsync.Bind(hook("mediation"));
+
+  RunBoot();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"korvalytics user-7 consent 1 flags 101 facade",
+                                               "analytics user-7 consent 1 flags 101 facade",
+                                               "mediation user-7 consent 1 flags 101 facade"}));
 }
 
 TEST_F(Boot, AnErrorEscapingAHookIsLoggedWithItsStepAndTheBootGoesOn) {
