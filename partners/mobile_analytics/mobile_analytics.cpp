@@ -77,7 +77,11 @@ std::string MobileAnalytics::NameProblem(const std::string& name) {
 }
 
 std::string MobileAnalytics::EventText(const std::string& name, const std::vector<MobileAnalyticsParameter>& parameters) {
-  std::string text = name + "(";
+  return name + ParametersText(parameters);
+}
+
+std::string MobileAnalytics::ParametersText(const std::vector<MobileAnalyticsParameter>& parameters) {
+  std::string text = "(";
   for (size_t i = 0; i < parameters.size(); ++i) {
     if (i) text += ", ";
     text += parameters[i].name + "=" + ValueText(parameters[i]);

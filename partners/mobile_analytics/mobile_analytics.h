@@ -56,6 +56,8 @@ class MobileAnalytics {
 
   // Why a name breaks the naming rules, or empty when it keeps them.
   static std::string NameProblem(const std::string& name);
+  // "(level=3, tutorialName=intro)".
+  static std::string ParametersText(const std::vector<MobileAnalyticsParameter>& parameters);
   // "korval_level_start(level=3, tutorialName=intro)".
   static std::string EventText(const std::string& name, const std::vector<MobileAnalyticsParameter>& parameters);
 
