@@ -43,6 +43,11 @@ void Deliverer::Deliver(std::string_view callback, std::function<void()> call) {
       wake_.notify_one();
       return;
     }
+    case Delivery::Held: {
+      std::lock_guard lock(mutex_);
+      held_.push_back(std::move(call));
+      return;
+    }
     case Delivery::Dropped: {
       std::lock_guard lock(mutex_);
       dropped_.emplace_back(callback);
@@ -65,6 +70,15 @@ void Deliverer::Work() {
     busy_ = false;
     if (foreign_.empty()) idle_.notify_all();
   }
+}
+
+void Deliverer::ReleaseHeld() {
+  std::vector<std::function<void()>> held;
+  {
+    std::lock_guard lock(mutex_);
+    held.swap(held_);
+  }
+  for (auto& call : held) call();
 }
 
 void Deliverer::FlushForeign() {

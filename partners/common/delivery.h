@@ -1,6 +1,7 @@
 #pragma once
 // How a stand-in hands a callback back to its caller, chosen per callback by a test: at once on
-// the calling thread, on the main thread in a later frame, from a foreign thread, or never.
+// the calling thread, on the main thread in a later frame, from a foreign thread, never, or when
+// the test releases it (an answer that comes late).
 // Foreign deliveries run in order on one worker thread; FlushForeign waits until it is idle, so a
 // test synchronises with them instead of sleeping.
 #include <condition_variable>
@@ -16,7 +17,7 @@
 
 namespace partners {
 
-enum class Delivery { Immediate, NextFrame, ForeignThread, Dropped };
+enum class Delivery { Immediate, NextFrame, ForeignThread, Dropped, Held };
 
 class Deliverer {
  public:
@@ -32,6 +33,8 @@ class Deliverer {
   // Runs `call` as the callback's delivery says; a dropped one is noted in dropped().
   void Deliver(std::string_view callback, std::function<void()> call);
 
+  // Makes the held deliveries, in order, on the calling thread.
+  void ReleaseHeld();
   // Waits until every foreign delivery handed over so far has run. Main thread.
   void FlushForeign();
   [[nodiscard]] std::vector<std::string> dropped() const;
@@ -47,6 +50,7 @@ class Deliverer {
   std::map<std::string, Delivery, std::less<>> modes_;
   std::deque<std::function<void()>> foreign_;
   std::vector<std::string> dropped_;
+  std::vector<std::function<void()>> held_;
   std::thread worker_;
   bool busy_ = false;
   bool stop_ = false;
