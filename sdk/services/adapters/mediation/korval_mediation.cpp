@@ -163,8 +163,8 @@ void KorvalMediation::ShowBanner() {
   MediationSdk& sdk = MediationSdk::Instance();
   sdk.SetBannerExtraParameter(_adUnitIdBanner, "adaptive_banner", "false");
   sdk.SetBannerBackgroundColor(_adUnitIdBanner, engine::Color(1, 1, 1, 1));
+  _bannerCreated = true;  // before the create: its load may report at once
   sdk.CreateBanner(_adUnitIdBanner, partners::BannerPosition::BottomCenter);
-  _bannerCreated = true;
 }
 
 void KorvalMediation::DestroyBanner() {
