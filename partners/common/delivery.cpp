@@ -96,6 +96,7 @@ void Deliverer::Reset() {
   {
     std::lock_guard lock(mutex_);
     foreign_.clear();
+    held_.clear();
     stop_ = true;
     worker = std::move(worker_);
     wake_.notify_all();
