@@ -1,7 +1,5 @@
 #include "partners/attribution/attribution_sdk.h"
 
-#include "engine/core/static_state.h"
-
 namespace partners {
 namespace {
 std::string ParametersText(const TextParameters& values) {
@@ -11,14 +9,7 @@ std::string ParametersText(const TextParameters& values) {
 }
 }  // namespace
 
-AttributionSdk& AttributionSdk::Instance() {
-  static AttributionSdk* sdk = [] {
-    auto* s = new AttributionSdk;
-    engine::StaticState::Register("partners.AttributionSdk", [] { Instance().Reset(); });
-    return s;
-  }();
-  return *sdk;
-}
+AttributionSdk& AttributionSdk::Instance() { return ProcessWide<AttributionSdk>("partners.AttributionSdk"); }
 
 void AttributionSdk::InitSDK(const std::string& devKey, const std::optional<std::string>& appId,
                              std::shared_ptr<AttributionConversionListener> listener) {

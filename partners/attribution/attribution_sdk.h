@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "partners/common/call_record.h"
+#include "partners/common/process_wide.h"
 #include "partners/common/delivery.h"
 
 namespace partners {
@@ -77,6 +78,7 @@ class AttributionSdk {
 
  private:
   AttributionSdk() = default;
+  friend AttributionSdk& ProcessWide<AttributionSdk>(const char*);
   template <class Call>
   void ToListener(const char* callback, Call call);
   std::shared_ptr<AttributionConversionListener> listener_;

@@ -1,18 +1,10 @@
 #include "partners/consent/consent_platform.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/static_state.h"
 
 namespace partners {
 
-ConsentPlatform& ConsentPlatform::Instance() {
-  static ConsentPlatform* platform = [] {
-    auto* p = new ConsentPlatform;
-    engine::StaticState::Register("partners.ConsentPlatform", [] { Instance().Reset(); });
-    return p;
-  }();
-  return *platform;
-}
+ConsentPlatform& ConsentPlatform::Instance() { return ProcessWide<ConsentPlatform>("partners.ConsentPlatform"); }
 
 engine::GameObject* ConsentPlatform::gameObject() {
   if (!object_) object_ = engine::GameObject::Create("ConsentPlatform");

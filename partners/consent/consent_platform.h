@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "partners/common/call_record.h"
+#include "partners/common/process_wide.h"
 #include "partners/common/delivery.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ class ConsentPlatform {
 
  private:
   ConsentPlatform() = default;
+  friend ConsentPlatform& ProcessWide<ConsentPlatform>(const char*);
   engine::Ref<engine::GameObject> object_;
   DismissCallback onDismiss_;
 };

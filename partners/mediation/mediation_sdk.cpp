@@ -1,17 +1,8 @@
 #include "partners/mediation/mediation_sdk.h"
 
-#include "engine/core/static_state.h"
-
 namespace partners {
 
-MediationSdk& MediationSdk::Instance() {
-  static MediationSdk* sdk = [] {
-    auto* s = new MediationSdk;
-    engine::StaticState::Register("partners.MediationSdk", [] { Instance().Reset(); });
-    return s;
-  }();
-  return *sdk;
-}
+MediationSdk& MediationSdk::Instance() { return ProcessWide<MediationSdk>("partners.MediationSdk"); }
 
 AdInfo MediationSdk::DefaultAdInfo(const std::string& adUnit, const std::string& format) {
   AdInfo info;

@@ -14,6 +14,7 @@
 
 #include "engine/math/color.h"
 #include "partners/common/call_record.h"
+#include "partners/common/process_wide.h"
 #include "partners/common/delivery.h"
 #include "partners/common/partner_event.h"
 #include "partners/mediation/mediation_types.h"
@@ -128,6 +129,7 @@ class MediationSdk {
 
  private:
   MediationSdk() = default;
+  friend MediationSdk& ProcessWide<MediationSdk>(const char*);
   AdScript ScriptOf(const std::string& adUnit) const;
   AdInfo InfoOf(const std::string& adUnit, const std::string& format, const std::string& placement = {}) const;
   void Load(const std::string& adUnit, const char* format, FullscreenAdEvents& events, const char* prefix);

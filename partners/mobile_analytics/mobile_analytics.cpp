@@ -1,7 +1,5 @@
 #include "partners/mobile_analytics/mobile_analytics.h"
 
-#include "engine/core/static_state.h"
-
 namespace partners {
 namespace {
 constexpr size_t kMaxNameLength = 40;
@@ -31,14 +29,7 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "?";
 }
 
-MobileAnalytics& MobileAnalytics::Instance() {
-  static MobileAnalytics* sdk = [] {
-    auto* s = new MobileAnalytics;
-    engine::StaticState::Register("partners.MobileAnalytics", [] { Instance().Reset(); });
-    return s;
-  }();
-  return *sdk;
-}
+MobileAnalytics& MobileAnalytics::Instance() { return ProcessWide<MobileAnalytics>("partners.MobileAnalytics"); }
 
 void MobileAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
   record.Add("CheckAndFixDependenciesAsync");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "partners/common/call_record.h"
+#include "partners/common/process_wide.h"
 #include "partners/common/delivery.h"
 
 namespace partners {
@@ -76,6 +77,7 @@ class MobileAnalytics {
 
  private:
   MobileAnalytics() = default;
+  friend MobileAnalytics& ProcessWide<MobileAnalytics>(const char*);
   MobileAnalyticsApp app_;
 };
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/core/reflect.h"
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 
 namespace partners {
@@ -23,14 +22,7 @@ const char* ProgressionStatusName(ProgressionStatus status) {
   return "?";
 }
 
-ProductAnalytics& ProductAnalytics::Instance() {
-  static ProductAnalytics* sdk = [] {
-    auto* s = new ProductAnalytics;
-    engine::StaticState::Register("partners.ProductAnalytics", [] { Instance().Reset(); });
-    return s;
-  }();
-  return *sdk;
-}
+ProductAnalytics& ProductAnalytics::Instance() { return ProcessWide<ProductAnalytics>("partners.ProductAnalytics"); }
 
 void ProductAnalytics::SetEnabledEventSubmission(bool enabled) {
   record.Add("SetEnabledEventSubmission", {ArgText(enabled)});

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "partners/common/call_record.h"
+#include "partners/common/process_wide.h"
 
 namespace partners {
 
@@ -54,6 +55,7 @@ class ProductAnalytics {
 
  private:
   ProductAnalytics() = default;
+  friend ProductAnalytics& ProcessWide<ProductAnalytics>(const char*);
   void Submit(std::string event);
 };
 

@@ -1,17 +1,8 @@
 #include "partners/social/social_sdk.h"
 
-#include "engine/core/static_state.h"
-
 namespace partners {
 
-SocialSdk& SocialSdk::Instance() {
-  static SocialSdk* sdk = [] {
-    auto* s = new SocialSdk;
-    engine::StaticState::Register("partners.SocialSdk", [] { Instance().Reset(); });
-    return s;
-  }();
-  return *sdk;
-}
+SocialSdk& SocialSdk::Instance() { return ProcessWide<SocialSdk>("partners.SocialSdk"); }
 
 void SocialSdk::Init(InitCallback onInitComplete, HideCallback onHideGame) {
   record.Add("Init");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "partners/common/call_record.h"
+#include "partners/common/process_wide.h"
 #include "partners/common/delivery.h"
 
 namespace partners {
@@ -44,6 +45,7 @@ class SocialSdk {
 
  private:
   SocialSdk() = default;
+  friend SocialSdk& ProcessWide<SocialSdk>(const char*);
   HideCallback onHide_;
 };
 

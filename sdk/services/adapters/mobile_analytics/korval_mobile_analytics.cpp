@@ -8,6 +8,7 @@
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/text/number_text.h"
 #include "sdk/services/adapters/common/adapter_support.h"
+#include "sdk/services/adapters/common/analytics_handlers.h"
 
 namespace korval {
 
@@ -18,21 +19,7 @@ using Self = KorvalMobileAnalytics;
 
 void KorvalMobileAnalytics::Awake() {
   Korval::ActionsAnalyticsInitAsync.Add(this, &Self::InitializeAsync);
-  Korval::ActionsAnalyticsLevelStart.Add(this, &Self::LevelStart);
-  Korval::ActionsAnalyticsLevelComplete.Add(this, &Self::LevelComplete);
-  Korval::ActionsAnalyticsLevelFail.Add(this, &Self::LevelFail);
-  Korval::ActionsAnalyticsMinutePlayed.Add(this, &Self::MinutePlayed);
-  Korval::ActionsAnalyticsFirstInterstitial.Add(this, &Self::FirstInterstitial);
-  Korval::ActionsAnalyticsFirstBanner.Add(this, &Self::FirstBanner);
-  Korval::ActionsAnalyticsFirstRewarded.Add(this, &Self::FirstRewarded);
-  Korval::ActionsAnalyticsFirstPurchase.Add(this, &Self::FirstPurchase);
-  Korval::ActionsAnalyticsTutorialStart.Add(this, &Self::TutorialStart);
-  Korval::ActionsAnalyticsTutorialComplete.Add(this, &Self::TutorialComplete);
-  Korval::ActionsAnalyticsAreaUnlocked.Add(this, &Self::AreaUnlock);
-  Korval::ActionsAnalyticsCharacterUnlocked.Add(this, &Self::CharacterUnlock);
-  Korval::ActionsAnalyticsFeatureUnlocked.Add(this, &Self::FeatureUnlock);
-  Korval::ActionsAnalyticsGameEconomyChanged.Add(this, &Self::GameEconomyChanged);
-  Korval::ActionsAnalyticsCustomEvent.Add(this, static_cast<void (Self::*)(const std::string&, float)>(&Self::CustomEvent));
+  AddAnalyticsEventHandlers(this);
   Korval::ActionsAnalyticsCustomEventDictionary.Add(
       this, static_cast<void (Self::*)(const std::string&, const ValueMap&)>(&Self::CustomEvent));
 }

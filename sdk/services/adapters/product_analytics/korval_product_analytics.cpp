@@ -9,6 +9,7 @@
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/text/number_text.h"
 #include "sdk/services/adapters/common/adapter_support.h"
+#include "sdk/services/adapters/common/analytics_handlers.h"
 
 namespace korval {
 
@@ -29,21 +30,7 @@ void SetEditorSubmissions(bool on) {
 
 void KorvalProductAnalytics::Awake() {
   Korval::ActionsAnalyticsInit.Add(this, &Self::Initialize);
-  Korval::ActionsAnalyticsLevelStart.Add(this, &Self::LevelStart);
-  Korval::ActionsAnalyticsLevelComplete.Add(this, &Self::LevelComplete);
-  Korval::ActionsAnalyticsLevelFail.Add(this, &Self::LevelFail);
-  Korval::ActionsAnalyticsMinutePlayed.Add(this, &Self::MinutePlayed);
-  Korval::ActionsAnalyticsFirstInterstitial.Add(this, &Self::FirstInterstitial);
-  Korval::ActionsAnalyticsFirstBanner.Add(this, &Self::FirstBanner);
-  Korval::ActionsAnalyticsFirstRewarded.Add(this, &Self::FirstRewarded);
-  Korval::ActionsAnalyticsFirstPurchase.Add(this, &Self::FirstPurchase);
-  Korval::ActionsAnalyticsTutorialStart.Add(this, &Self::TutorialStart);
-  Korval::ActionsAnalyticsTutorialComplete.Add(this, &Self::TutorialComplete);
-  Korval::ActionsAnalyticsAreaUnlocked.Add(this, &Self::AreaUnlock);
-  Korval::ActionsAnalyticsCharacterUnlocked.Add(this, &Self::CharacterUnlock);
-  Korval::ActionsAnalyticsFeatureUnlocked.Add(this, &Self::FeatureUnlock);
-  Korval::ActionsAnalyticsGameEconomyChanged.Add(this, &Self::GameEconomyChanged);
-  Korval::ActionsAnalyticsCustomEvent.Add(this, &Self::CustomEvent);
+  AddAnalyticsEventHandlers(this);
   if (InEditor()) SetEditorSubmissions(false);
 }
 
