@@ -91,7 +91,10 @@ ProductAnalyticsComponent* ProductAnalyticsComponent::Live() { return LiveCompon
 
 void ProductAnalyticsSpecialEvents::Update() {
   const double now = engine::Time::realtimeSinceStartupAsDouble();
-  if (since_ < 0) since_ = now;
+  if (since_ < 0) {  // the first frame starts the count
+    since_ = now;
+    return;
+  }
   ++frames_;
   if (now - since_ < intervalSeconds) return;
   ProductAnalytics& sdk = ProductAnalytics::Instance();

@@ -7,6 +7,9 @@
 #include "partners/consent/consent_platform.h"
 #include "partners/mediation/mediation_sdk.h"
 #include "partners/mobile_analytics/mobile_analytics.h"
+#include "partners/product_analytics/product_analytics.h"
+#include "partners/register_types.h"
+#include "engine/core/game_object.h"
 #include "support/engine_test.h"
 
 using namespace partners;
@@ -57,6 +60,29 @@ TEST_F(StandIns, TheMediationSdkShowsOnlyALoadedAdAndOnlyOnce) {
   EXPECT_FALSE(sdk.IsRewardedAdReady("unit"));
   EXPECT_EQ(events, (std::vector<std::string>{"FullscreenAdNotReady", "hidden revive"}));
   EXPECT_EQ(sdk.adsShown, 1);
+}
+
+TEST_F(StandIns, ProductAnalyticsNeedsItsComponentAndReportsTheFrameRateWhileAllowed) {
+  partners::RegisterPartnerTypes();
+  ProductAnalytics& sdk = ProductAnalytics::Instance();
+  sdk.Initialize("game", "secret");
+  EXPECT_FALSE(sdk.initialized);
+  EXPECT_EQ(sdk.initializeError, "no ProductAnalyticsComponent in the scene");
+
+  auto* object = engine::GameObject::Create("ProductAnalytics");
+  object->AddComponent<ProductAnalyticsComponent>();
+  object->AddComponent<ProductAnalyticsSpecialEvents>()->intervalSeconds = 1;
+  sdk.Initialize("game", "secret");
+  EXPECT_TRUE(sdk.initialized);
+  EXPECT_TRUE(sdk.keysGiven);
+  StepSeconds(1.05);
+  EXPECT_EQ(sdk.submitted, (std::vector<std::string>{"design FPS:Average 60"}));
+  sdk.Settings()->submitFpsAverage = false;
+  StepSeconds(2);
+  EXPECT_EQ(sdk.submitted.size(), 1u);
+  sdk.SetEnabledEventSubmission(false);
+  sdk.NewProgressionEvent(ProgressionStatus::Complete, "First_Banner");
+  EXPECT_EQ(sdk.suppressed, (std::vector<std::string>{"progression Complete First_Banner"}));
 }
 
 TEST_F(StandIns, TheEngineResetReturnsEveryStandInToItsStartState) {
