@@ -41,6 +41,7 @@ engine::Routine KorvalConsent::InitGdpr(engine::Transform* korvalTransform) {
       co_return;
     }
     if (!_screenOpen && engine::Time::realtimeSinceStartupAsDouble() - started >= initializeTimeoutSeconds) {
+      _failed = true;  // a late answer is ignored: the integrations start without consent
       Debug::LogError(_name + ".InitGdpr end with error: the consent platform did not answer within " +
                       std::to_string(int(initializeTimeoutSeconds)) + " s; no consents are stored");
       co_return;

@@ -145,13 +145,15 @@ TEST_F(Consent, APlatformErrorEndsTheRoutineWithNoConsents) {
 }
 
 TEST_F(Consent, APlatformThatNeverAnswersTimesOut) {
-  platform.delivery.Set("Initialize.ready", Delivery::Dropped);
+  platform.delivery.Set("Initialize.ready", Delivery::Held);
   adapter->initializeTimeoutSeconds = 2;
   const engine::RoutineHandle gdpr = RunGdpr();
   StepSeconds(1.9);
   EXPECT_TRUE(gdpr.IsRunning());
   EXPECT_TRUE(RunUntil([&] { return !gdpr.IsRunning(); }, 20));
   EXPECT_TRUE(log.Contains("KorvalConsent.InitGdpr end with error: the consent platform did not answer within 2 s"));
+  platform.delivery.ReleaseHeld();  // too late: the boot went on without consent
+  EXPECT_FALSE(adapter->initializedGdpr());
   EXPECT_FALSE(adapter->GetConsentByTemplateIdOrName("bQTbuxnTb"));
 }
 
