@@ -24,6 +24,8 @@
 #include "game/register_types.h"
 #include "sdk/core/config/korval_config_overlay.h"
 #include "sdk/core/register_types.h"
+#include "sdk/services/adapters/adapters_summary.h"
+#include "sdk/services/register_adapter_types.h"
 
 namespace app {
 namespace {
@@ -43,6 +45,7 @@ int Play(const PlayOptions& options) {
   engine::RegisterEngineTypes();
   zelto::RegisterFoundationTypes();
   korval::RegisterCoreTypes();
+  korval::RegisterAdapterTypes();
   game::RegisterGameTypes();
 
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
@@ -102,12 +105,12 @@ int Play(const PlayOptions& options) {
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s\n",
+      "%llu events raised. %s %s\n",
       (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
       engine::SceneManager::loadedSinceStart(),
       engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
-      (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str());
+      (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str());
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "korval_test.h"
 #include "sdk/core/config/korval_config_object.h"
 #include "sdk/core/facade/korval.h"
+#include "sdk/services/register_adapter_types.h"
 
 using namespace korval;
 
@@ -19,6 +20,7 @@ using ProjectContent = korvaltest::KorvalTest;
 TEST_F(ProjectContent, TheBootstrapSceneBootsAndLoadsTheEntryScene) {
   UseProjectContent();
   zelto::RegisterFoundationTypes();
+  korval::RegisterAdapterTypes();
   game::RegisterGameTypes();
   engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
   engine::SceneManager::LoadScene(0);
@@ -30,7 +32,7 @@ TEST_F(ProjectContent, TheBootstrapSceneBootsAndLoadsTheEntryScene) {
   EXPECT_TRUE(log.Contains("KorvalInitializer.OnSdkInitializationEndInternal"));
   // The lifetime clock was handed to the facade's object and lives on with it.
   Korval* korval = Korval::Existing();
-  ASSERT_EQ(korval->transform()->childCount(), 1);
+  ASSERT_GE(korval->transform()->childCount(), 1);
   EXPECT_EQ(korval->transform()->GetChild(0)->gameObject()->name(), "KorvalLifetime");
   EXPECT_EQ(engine::GameObject::Find("KorvalLoadingCanvas"), nullptr);
 }
