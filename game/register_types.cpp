@@ -5,6 +5,7 @@
 #include "game/input/register_input_types.h"
 #include "game/inventory/register_inventory_types.h"
 #include "game/player/register_player_types.h"
+#include "game/render/register_render_types.h"
 #include "game/ui/popups/register_popup_types.h"
 #include "game/world/register_world_types.h"
 
@@ -16,5 +17,6 @@ void RegisterGameTypes() {
   RegisterPopupTypes();
   RegisterWorldTypes();
   RegisterPlayerTypes();
+  RegisterRenderTypes();
 }
 }  // namespace game

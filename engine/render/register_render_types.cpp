@@ -3,6 +3,7 @@
 #include "engine/core/type_info.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -13,5 +14,6 @@ void RegisterRenderTypes() {
   TypeRegistry::Add<Texture2D>();
   TypeRegistry::Add<MeshRenderer>();
   TypeRegistry::Add<MeshFilter>();
+  TypeRegistry::Add<RenderPipelineAsset>();
 }
 }  // namespace engine
