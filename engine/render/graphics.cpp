@@ -111,6 +111,12 @@ bool Graphics::DrawNow(Picture& out, std::string& error) {
   return Draw(out);
 }
 
+Color Graphics::ReadPixel(RenderTexture& target, int x, int y) {
+  std::string error;
+  if (!gpu::EnsureContext(error)) return {};
+  return gpu::ReadPixel(target, x, y);
+}
+
 uint64_t Graphics::framesDrawn() { return S().framesDrawn; }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 struct Picture {
   int width = 0;
   int height = 0;
@@ -31,6 +33,8 @@ class Graphics {
   static void RequestPicture(std::function<void(const Picture&)> taken);
   // Draws the current state now, outside the frame loop (tests, tools); false with the reason.
   [[nodiscard]] static bool DrawNow(Picture& out, std::string& error);
+  // One pixel of a render target as drawn last, (0, 0) at the bottom left (HDR values kept).
+  [[nodiscard]] static Color ReadPixel(RenderTexture& target, int x, int y);
   // Frames drawn since start-up (an engine reset counts anew).
   [[nodiscard]] static uint64_t framesDrawn();
 };

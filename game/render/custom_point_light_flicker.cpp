@@ -35,7 +35,7 @@ void CustomPointLightFlicker::Update() {
 
 void CustomPointLightFlicker::Reflect(engine::Visitor& v) {
   Super::Reflect(v);
-  v.Field("type", type);
+  v.Field("flickerType", type);  // "type" names the component in content
   v.Field("intensity", intensity);
   v.Field("frequency", frequency);
   v.Field("range", range);
