@@ -11,6 +11,7 @@
 #include "engine/core/content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/static_state.h"
 #include "engine/render/font.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_frame.h"
@@ -43,6 +44,14 @@ struct UiState {
 };
 UiState& U() {
   static UiState u;
+  static const bool registered = [] {
+    StaticState::Register("engine.UiDraw", [] {
+      U().images.clear();
+      U().missing.clear();
+    });
+    return true;
+  }();
+  (void)registered;
   return u;
 }
 
