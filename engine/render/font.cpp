@@ -32,7 +32,6 @@ struct FontBuilder {
       int ascent = 0, descent = 0, gap = 0;
       stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
       atlas->ascent = float(ascent) * scale;
-      atlas->descent = float(-descent) * scale;
       atlas->lineHeight = float(ascent - descent + gap) * scale;
       const float inv = 1.0f / float(size);
       for (int i = 0; i < FontAtlas::kCount; ++i) {

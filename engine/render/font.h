@@ -22,7 +22,7 @@ class FontAtlas {
   // The glyph of a code point (outside the atlas: '?').
   [[nodiscard]] const Glyph& Find(char32_t codePoint) const;
   [[nodiscard]] Texture2D* texture() const { return texture_.Get(); }
-  float ascent = 0, descent = 0, lineHeight = 0;
+  float ascent = 0, lineHeight = 0;
 
  private:
   Ref<Texture2D> texture_;

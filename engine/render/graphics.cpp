@@ -38,7 +38,6 @@ class DrawModule : public EngineModule {
 
 struct State {
   DrawModule module;
-  bool attached = false;
   std::vector<std::function<void(const Picture&)>> requests, delivering;
   Picture picture;
   uint64_t framesDrawn = 0;
@@ -96,11 +95,8 @@ void DrawModule::OnDraw() {
 bool Graphics::Attach(std::string& error) {
   if (!gpu::EnsureContext(error)) return false;
   Engine::AddModule(&S().module);
-  S().attached = true;
   return true;
 }
-
-bool Graphics::isAttached() { return S().attached; }
 
 void Graphics::RequestPicture(std::function<void(const Picture&)> taken) {
   if (taken) S().requests.push_back(std::move(taken));

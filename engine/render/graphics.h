@@ -28,7 +28,6 @@ class Graphics {
   Graphics() = delete;
   // Makes the GL context and joins the frame loop; false with the reason when there is no context.
   [[nodiscard]] static bool Attach(std::string& error);
-  [[nodiscard]] static bool isAttached();
   // The next frame's drawing step draws and calls `taken` with its picture.
   static void RequestPicture(std::function<void(const Picture&)> taken);
   // Draws the current state now, outside the frame loop (tests, tools); false with the reason.

@@ -188,7 +188,6 @@ bool PipelineRun::RenderCamera(Camera& camera) {
   Cull(vp);
   f.cameraTarget = t.color.Get();
   f.cameraPosition = camera.transform()->position();
-  f.renderer.cameraColor_ = t.color;
   FrameState::Set(f.cameraTarget, f.cameraPosition);
   gpu::SetView({vp, f.cameraPosition, descriptor.width, descriptor.height, Time::time(), camera.nearClipPlane,
                 camera.farClipPlane});

@@ -109,8 +109,6 @@ class RenderPipelineAsset : public Asset {
 class ScriptableRenderer {
  public:
   void EnqueuePass(ScriptableRenderPass* pass);
-  // The camera's colour target while it is drawn.
-  [[nodiscard]] RenderTexture* cameraColorTarget() const { return cameraColor_.Get(); }
 
   // The pipeline in use: takes the features in (Create) and lets the previous ones go (Dispose).
   static void SetPipeline(RenderPipelineAsset* asset);
@@ -119,7 +117,6 @@ class ScriptableRenderer {
  private:
   friend struct PipelineRun;
   std::vector<ScriptableRenderPass*> passes_;
-  Ref<RenderTexture> cameraColor_;
 };
 
 }  // namespace engine
