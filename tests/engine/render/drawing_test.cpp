@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
 
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 #include "support/picture_test.h"
@@ -215,6 +219,29 @@ TEST_F(Drawing, UiImagesFillTheirRectanglesOverTheScene) {
   EXPECT_TRUE(Near(p.At(20, 79 - 20), Color32(0, 255, 0, 255)));
   EXPECT_TRUE(Near(p.At(40, 79 - 20), Color32(0, 0, 255, 255)));
   EXPECT_TRUE(Near(p.At(20, 79 - 40), Color32(0, 0, 255, 255)));
+}
+
+TEST_F(Drawing, UiImagesShowTheirSpritesRegionAndAMissingFileDrawsPlainOnce) {
+  MakeCamera(40, 40, {0, 0, -5});
+  // A 4 x 2 picture: left half red, right half blue.
+  const uint8_t pixels[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255,
+                            255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  std::filesystem::create_directories(contentDir / "ui");
+  ASSERT_TRUE(stbi_write_png((contentDir / "ui/halves.png").c_str(), 4, 2, 4, pixels, 16));
+  WriteContent("assets/ui/right.asset.json", R"({"type": "Sprite", "texture": "ui/halves.png", "rect": [2, 0, 2, 2]})");
+  WriteContent("assets/ui/gone.asset.json", R"({"type": "Sprite", "texture": "ui/gone.png", "rect": [0, 0, 2, 2]})");
+  Canvas* canvas = MakeCanvas("Canvas");
+  auto* left = Stretch("Left", canvas->gameObject());
+  static_cast<RectTransform*>(left->transform())->SetAnchorMax({0.5f, 1});
+  left->AddComponent<Image>()->sprite = Content::LoadAsset<Sprite>("ui/right");
+  auto* right = Stretch("Right", canvas->gameObject());
+  static_cast<RectTransform*>(right->transform())->SetAnchorMin({0.5f, 0});
+  right->AddComponent<Image>()->sprite = Content::LoadAsset<Sprite>("ui/gone");
+  Picture p = Draw();
+  p = Draw();
+  EXPECT_TRUE(Near(p.At(10, 20), Color32(0, 0, 255, 255)));
+  EXPECT_TRUE(Near(p.At(30, 20), Color32(255, 255, 255, 255)));
+  EXPECT_EQ(log.Count("ui/gone.png"), 1);
 }
 
 TEST_F(Drawing, TextIsRasterisedInsideItsRectangle) {
