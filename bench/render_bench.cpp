@@ -23,6 +23,7 @@
 #include "engine/render/shader_library.h"
 #include "foundation/register_types.h"
 #include "game/register_types.h"
+#include "alloc_counter.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -69,7 +70,10 @@ void FrameWithoutPicture(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  engine::Engine::Step();
+  const long long before = bench::Allocations();
   for (auto _ : state) engine::Engine::Step();
+  state.counters["allocations/frame"] = double(bench::Allocations() - before) / double(state.iterations());
   if (engine::Graphics::framesDrawn() != 0) state.SkipWithError("a frame was drawn without a picture asked for");
 }
 
@@ -81,10 +85,13 @@ void DrawFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  (void)engine::Graphics::DrawNow(picture, error);
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     (void)engine::Graphics::DrawNow(picture, error);
     benchmark::DoNotOptimize(picture.rgba.data());
   }
+  state.counters["allocations/frame"] = double(bench::Allocations() - before) / double(state.iterations());
 }
 
 GLuint Compile(GLenum stage, const std::string& text) {

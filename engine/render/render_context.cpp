@@ -17,6 +17,7 @@ struct Sorted {
   Renderer* renderer;
   int queue;
   float distance;
+  size_t order;  // ties keep the culling order (std::sort, unlike stable_sort, needs no buffer)
 };
 std::vector<Sorted>& Scratch() {
   static std::vector<Sorted> scratch;
@@ -59,17 +60,19 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& cullingResults
   const Vector3 eye = FrameState::cameraPosition();
   for (Renderer* r : cullingResults.visibleRenderers)
     if (Passes(*r, filteringSettings))
-      list.push_back({r, r->sharedMaterial()->renderQueue(), (r->bounds().center - eye).SqrMagnitude()});
+      list.push_back({r, r->sharedMaterial()->renderQueue(), (r->bounds().center - eye).SqrMagnitude(), list.size()});
   switch (drawingSettings.sortingCriteria) {
     case SortingCriteria::None: break;
     case SortingCriteria::CommonOpaque:
-      std::stable_sort(list.begin(), list.end(), [](const Sorted& a, const Sorted& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+      std::sort(list.begin(), list.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
       });
       break;
     case SortingCriteria::CommonTransparent:
-      std::stable_sort(list.begin(), list.end(), [](const Sorted& a, const Sorted& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+      std::sort(list.begin(), list.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
       });
       break;
   }

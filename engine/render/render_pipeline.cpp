@@ -52,6 +52,7 @@ struct Step {
   int event;
   int builtin;  // 0: an enqueued pass; 1: opaques; 2: transparents
   ScriptableRenderPass* pass;
+  size_t order;  // enqueue order, for ties
 };
 
 struct Frame {
@@ -198,16 +199,18 @@ bool PipelineRun::RenderCamera(Camera& camera) {
     if (feature && feature->isActive) feature->AddRenderPasses(f.renderer, data);
 
   f.steps.clear();
-  f.steps.push_back({RenderPassEvent::BeforeRenderingOpaques, 1, nullptr});
-  f.steps.push_back({RenderPassEvent::BeforeRenderingTransparents, 2, nullptr});
+  f.steps.push_back({RenderPassEvent::BeforeRenderingOpaques, 1, nullptr, 0});
+  f.steps.push_back({RenderPassEvent::BeforeRenderingTransparents, 2, nullptr, 0});
   ScriptableRenderPassInput inputs = ScriptableRenderPassInput::None;
   for (ScriptableRenderPass* pass : f.renderer.passes_) {
-    f.steps.push_back({pass->renderPassEvent, 0, pass});
+    f.steps.push_back({pass->renderPassEvent, 0, pass, f.steps.size()});
     inputs = inputs | pass->input();
   }
-  // A pass runs before a built-in stage of the same event.
-  std::stable_sort(f.steps.begin(), f.steps.end(), [](const Step& a, const Step& b) {
-    return a.event != b.event ? a.event < b.event : (a.builtin == 0 && b.builtin != 0);
+  // A pass runs before a built-in stage of the same event; passes of one event in enqueue order.
+  std::sort(f.steps.begin(), f.steps.end(), [](const Step& a, const Step& b) {
+    if (a.event != b.event) return a.event < b.event;
+    if ((a.builtin == 0) != (b.builtin == 0)) return a.builtin == 0;
+    return a.order < b.order;
   });
 
   RenderPipelineAsset* asset = f.pipeline.Get();

@@ -194,8 +194,10 @@ void RenderFrame::DrawCanvases() {
   u.canvases.clear();
   for (Canvas* c : Canvas::EnabledCanvases())
     if (c->isRootCanvas() || c->overrideSorting) u.canvases.push_back(c);
-  std::stable_sort(u.canvases.begin(), u.canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort: stable without a buffer, and the canvases are few.
+  for (size_t i = 1; i < u.canvases.size(); ++i)
+    for (size_t j = i; j > 0 && u.canvases[j - 1]->sortingOrder > u.canvases[j]->sortingOrder; --j)
+      std::swap(u.canvases[j - 1], u.canvases[j]);
   u.batch.texture = nullptr;
   for (Canvas* c : u.canvases) DrawTree(c->transform(), true);
   u.batch.Flush();
