@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/play.h"
+#include "app/snapshots.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"zelto: a mobile action-survival game, run headless"};
@@ -23,6 +24,15 @@ int main(int argc, char** argv) {
   play->add_option("--config", options.config,
                    "Local JSON file of the SDK configuration asset's shape whose values replace the asset's")
       ->check(CLI::ExistingFile);
+  play->add_option("--snapshot", options.snapshot, "Folder to write PNG pictures of the run into (drawn with OpenGL ES)");
+  play->add_option("--snapshot-every", options.snapshotEvery, "Simulated seconds between pictures (default 1)")
+      ->check(CLI::PositiveNumber);
+  std::string size;
+  play->add_option("--size", size, "Screen size in pixels, WxH (default 1080x1920)")
+      ->check([](const std::string& text) {
+        int w = 0, h = 0;
+        return app::ParseSize(text, w, h) ? std::string() : "--size takes WxH, each 1..8192, not '" + text + "'";
+      });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -30,5 +40,6 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (*seedOpt) options.seed = seed;
+  if (!size.empty() && !app::ParseSize(size, options.width, options.height)) return 2;
   return app::Play(options);
 }

@@ -1,5 +1,7 @@
 #include "app/play.h"
 
+#include "app/snapshots.h"
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -80,6 +82,21 @@ int Play(const PlayOptions& options) {
     }
   }
 
+  if (options.width > 0) {
+    engine::Resolution size = engine::Screen::currentResolution();
+    size.width = options.width;
+    size.height = options.height;
+    engine::Screen::SetCurrentResolution(size);
+  }
+  Snapshots snapshots;
+  if (!options.snapshot.empty()) {
+    std::string error;
+    if (!snapshots.Start(options.snapshot, options.snapshotEvery, error)) {
+      std::fprintf(stderr, "zelto: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
   game::WatchRun();
   try {
     engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
@@ -91,6 +108,7 @@ int Play(const PlayOptions& options) {
 
   const auto frames = uint64_t(options.seconds / engine::Engine::frameDelta() + 0.5);
   for (uint64_t i = 0; i < frames && !engine::Application::isQuitRequested(); ++i) {
+    if (!options.snapshot.empty()) snapshots.BeforeFrame(i + 1, frames);
     engine::Engine::Step();
     if (!engine::SceneManager::loadErrors().empty()) {
       std::fprintf(stderr, "zelto: %s\n", engine::SceneManager::loadErrors().front().c_str());
@@ -105,12 +123,13 @@ int Play(const PlayOptions& options) {
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s %s\n",
+      "%llu events raised. %s %s%s\n",
       (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
       engine::SceneManager::loadedSinceStart(),
       engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
-      (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str());
+      (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str(),
+      options.snapshot.empty() ? "" : snapshots.Describe().c_str());
   return 0;
 }
 

@@ -14,6 +14,9 @@ struct PlayOptions {
   bool dev = false;
   bool realtime = false;
   std::string config;  // a local SDK configuration overlay, or none
+  std::string snapshot;  // folder of pictures of the run, or none (nothing is drawn)
+  double snapshotEvery = 1.0;
+  int width = 0, height = 0;  // the screen's size; 0: the default
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

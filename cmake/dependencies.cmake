@@ -7,6 +7,10 @@ find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Drawing: OpenGL ES 3 through EGL (Mesa), and stb's image writer, image reader and font rasteriser.
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIB Recast REQUIRED)

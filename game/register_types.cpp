@@ -6,6 +6,7 @@
 #include "game/input/register_input_types.h"
 #include "game/inventory/register_inventory_types.h"
 #include "game/player/register_player_types.h"
+#include "game/render/register_render_types.h"
 #include "game/ui/popups/register_popup_types.h"
 #include "game/ui/register_ui_types.h"
 #include "game/world/register_world_types.h"
@@ -20,5 +21,6 @@ void RegisterGameTypes() {
   RegisterWorldTypes();
   RegisterPlayerTypes();
   RegisterEnemyTypes();
+  RegisterRenderTypes();
 }
 }  // namespace game

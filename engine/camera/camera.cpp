@@ -36,10 +36,13 @@ void Camera::Reflect(Visitor& v) {
   v.Field("orthographicSize", orthographicSize);
   v.Field("nearClipPlane", nearClipPlane);
   v.Field("farClipPlane", farClipPlane);
+  v.Field("backgroundColor", backgroundColor);
 }
 
 void Camera::OnEnable() { Enabled().push_back(this); }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
+
+std::span<Camera* const> Camera::allCameras() { return Enabled(); }
 
 Camera* Camera::main() {
   for (Camera* c : Enabled())

@@ -7,7 +7,10 @@
 // are in pixels, (0, 0) at the bottom left. The z of a viewport or screen point is the distance in
 // world units along the camera's forward axis (negative behind the camera).
 #include "engine/camera/ray.h"
+#include <span>
+
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "engine/render/mesh.h"
@@ -24,9 +27,12 @@ class Camera : public Behaviour {
   float orthographicSize = 5.0f;  // half the view's height in world units (orthographic)
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};  // what the picture shows where nothing is drawn
 
   // The first enabled camera, in enable order, whose object is tagged "MainCamera"; or none.
   [[nodiscard]] static Camera* main();
+  // The enabled cameras, in enable order.
+  [[nodiscard]] static std::span<Camera* const> allCameras();
 
   [[nodiscard]] float aspect() const;  // screen width / height (1 for an empty screen)
   [[nodiscard]] int pixelWidth() const;

@@ -2,11 +2,21 @@
 
 #include <string>
 
+#include "engine/render/primitive_mesh.h"
+
 namespace engine {
 
 Mesh* Mesh::Create() { return Content::CreateAsset<Mesh>(); }
 
+Mesh* Mesh::CreatePrimitive(PrimitiveType type) {
+  Mesh* m = Create();
+  m->primitive_ = type;
+  BuildPrimitive(type, *m);
+  return m;
+}
+
 Bounds Mesh::bounds() const {
+  if (!readable_) return uploadedBounds_;
   if (vertices.empty()) return {};
   Vector3 lo = vertices[0], hi = vertices[0];
   for (const Vector3& p : vertices) {
@@ -16,7 +26,28 @@ Bounds Mesh::bounds() const {
   return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
+void Mesh::UploadMeshData(bool markNoLongerReadable) {
+  ++version_;
+  if (!markNoLongerReadable || !readable_) return;
+  uploadedBounds_ = bounds();
+  uploadedVertices_ = std::move(vertices);
+  uploadedNormals_ = std::move(normals);
+  uploadedUv_ = std::move(uv);
+  uploadedTriangles_ = std::move(triangles);
+  vertices.clear();
+  normals.clear();
+  uv.clear();
+  triangles.clear();
+  readable_ = false;
+}
+
+Mesh::Data Mesh::drawData() const {
+  if (readable_) return {vertices, normals, uv, triangles};
+  return {uploadedVertices_, uploadedNormals_, uploadedUv_, uploadedTriangles_};
+}
+
 void Mesh::Validate() {
+  if (primitive_ != PrimitiveType::None && vertices.empty()) BuildPrimitive(primitive_, *this);
   const size_t n = vertices.size();
   if (!normals.empty() && normals.size() != n)
     throw ContentError(std::to_string(normals.size()) + " normals for " + std::to_string(n) + " vertices");
@@ -29,6 +60,7 @@ void Mesh::Validate() {
 
 void Mesh::Reflect(Visitor& v) {
   Super::Reflect(v);
+  v.Field("primitive", primitive_);
   v.Field("vertices", vertices);
   v.Field("normals", normals);
   v.Field("uv", uv);

@@ -3,6 +3,7 @@
 #include "engine/core/type_info.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -15,5 +16,6 @@ void RegisterRenderTypes() {
   TypeRegistry::Add<MeshRenderer>();
   TypeRegistry::Add<MeshFilter>();
   TypeRegistry::Add<SkinnedMeshRenderer>();
+  TypeRegistry::Add<RenderPipelineAsset>();
 }
 }  // namespace engine

@@ -3,6 +3,9 @@
 // the same asset; material() gives it a copy of its own on first request, which the renderer then
 // uses (and destroys at its destruction step). A property block assigned to the renderer applies
 // over the material for this renderer only.
+#include <cstdint>
+#include <span>
+
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
@@ -31,6 +34,18 @@ class Renderer : public Component {
   [[nodiscard]] bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
   [[nodiscard]] const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
+  // The rendering layers this renderer is on (bit n = layer n); filtering can select by them.
+  uint32_t renderingLayerMask = 1;
+  // The box around what it draws, in world space (the mesh's bounds through the object's matrix).
+  [[nodiscard]] Bounds bounds() const;
+  // The mesh it draws, or none.
+  [[nodiscard]] virtual Mesh* drawnMesh() const { return nullptr; }
+
+  // Renderers active and enabled, in the order they became so.
+  [[nodiscard]] static std::span<Renderer* const> EnabledRenderers();
+
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Reflect(Visitor& v) override;
 
@@ -47,6 +62,8 @@ class MeshRenderer : public Renderer {
   ENGINE_OBJECT(MeshRenderer, Renderer)
  public:
   MeshRenderer() = default;
+  // The shared mesh of the MeshFilter on the same object.
+  [[nodiscard]] Mesh* drawnMesh() const override;
 };
 
 // The mesh a MeshRenderer on the same object draws.

@@ -37,6 +37,9 @@ class Shader {
   [[nodiscard]] static Vector4 GetGlobalVector(std::string_view name) { return GetGlobalVector(PropertyToID(name)); }
   [[nodiscard]] static Texture* GetGlobalTexture(int id);
   [[nodiscard]] static Texture* GetGlobalTexture(std::string_view name) { return GetGlobalTexture(PropertyToID(name)); }
+  // Whether a global float, or a colour or vector, was set under this id.
+  [[nodiscard]] static bool HasGlobalFloat(int id);
+  [[nodiscard]] static bool HasGlobalVector(int id);
 };
 
 }  // namespace engine

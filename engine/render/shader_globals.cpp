@@ -50,6 +50,9 @@ Vector4 Shader::GetGlobalVector(int id) {
   return it == t.end() ? Vector4() : it->second;
 }
 
+bool Shader::HasGlobalFloat(int id) { return Table().floats.contains(id); }
+bool Shader::HasGlobalVector(int id) { return Table().vectors.contains(id); }
+
 Texture* Shader::GetGlobalTexture(int id) {
   auto& t = Table().textures;
   auto it = t.find(id);

@@ -8,6 +8,8 @@ void Texture::Reflect(Visitor& v) {
   Super::Reflect(v);
   v.Field("width", width_);
   v.Field("height", height_);
+  v.Field("filterMode", filterMode);
+  v.Field("wrapMode", wrapMode);
 }
 
 Texture2D* Texture2D::Create(int width, int height, const Color& fill) {
@@ -37,6 +39,13 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[size_t(y) * size_t(width_) + size_t(x)] = color;
+  ++version_;
+}
+
+void Texture2D::SetPixels(std::span<const Color> pixels) {
+  if (pixels.size() != pixels_.size()) return;
+  pixels_.assign(pixels.begin(), pixels.end());
+  ++version_;
 }
 
 void Texture2D::Reflect(Visitor& v) {

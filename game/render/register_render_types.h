@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Registers the game's render features, light components and shaders.
+void RegisterRenderTypes();
+}  // namespace game
