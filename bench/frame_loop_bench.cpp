@@ -32,13 +32,13 @@ std::vector<engine::Component*> MakeTickers(int n) {
 
 void UpdatePhase(benchmark::State& state) {
   auto tickers = MakeTickers(int(state.range(0)));
-  for (auto _ : state) engine::World::RunUpdate();
+  for (auto _ : bench::Loop(state)) engine::World::RunUpdate();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void UpdatePhaseBaseline(benchmark::State& state) {
   auto tickers = MakeTickers(int(state.range(0)));
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     for (engine::Component* c : tickers) c->Update();
     benchmark::ClobberMemory();
   }
@@ -49,21 +49,19 @@ void FrameOverStillObjects(benchmark::State& state) {
   engine::Engine::Reset();
   for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("s")->AddComponent<Still>();
   engine::Engine::Step();
-  for (auto _ : state) engine::Engine::Step();
+  for (auto _ : bench::Loop(state)) engine::Engine::Step();
 }
 
 void FrameOverStillObjectsBaseline(benchmark::State& state) {
   engine::Engine::Reset();
   engine::GameObject::Create("s");
   engine::Engine::Step();
-  for (auto _ : state) engine::Engine::Step();
+  for (auto _ : bench::Loop(state)) engine::Engine::Step();
 }
 
 }  // namespace
 
-BENCHMARK(UpdatePhase)->Arg(10000);
-BENCHMARK(UpdatePhaseBaseline)->Arg(10000);
-BENCHMARK(FrameOverStillObjects)->Arg(1000)->Arg(10000);
-BENCHMARK(FrameOverStillObjectsBaseline)->Arg(1000)->Arg(10000);
+BENCH_PAIR(UpdatePhase, UpdatePhaseBaseline, 1.2)->Arg(10000);
+BENCH_PAIR(FrameOverStillObjects, FrameOverStillObjectsBaseline, 1.2)->Arg(1000)->Arg(10000);
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
+BENCH_MAIN();

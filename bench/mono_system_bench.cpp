@@ -12,8 +12,6 @@
 #include "foundation/systems/mono_system.h"
 #include "ratio_reporter.h"
 
-#include "alloc_counter.h"
-
 // Two kinds of behaviour, as the game's one system drives aggressive and cowardly brains; they
 // have external linkage so that neither loop is turned into straight-line code the game would
 // never get.
@@ -99,20 +97,17 @@ World& Make(int n) {
 
 void SystemPass(benchmark::State& state) {
   World& w = Make(int(state.range(0)));
-  const long long before = bench::Allocations();
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     w.system->Pass();
     benchmark::ClobberMemory();
   }
-  state.counters["allocs/iter"] =
-      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void SystemPassBaseline(benchmark::State& state) {
   World& w = Make(int(state.range(0)));
   std::vector<Mover*> packed = w.movers;
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     const MoveArgs args{engine::Time::deltaTime()};
     for (Mover* m : packed) m->SystemUpdate(args);
     benchmark::ClobberMemory();
@@ -124,21 +119,12 @@ void SystemPassBaseline(benchmark::State& state) {
 void SteadyFrame(benchmark::State& state) {
   Make(int(state.range(0)));
   engine::Engine::Step();
-  const long long before = bench::Allocations();
-  for (auto _ : state) engine::Engine::Step();
-  state.counters["allocs/frame"] =
-      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  for (auto _ : bench::Loop(state)) engine::Engine::Step();
 }
 
 }  // namespace
 
-// Pairs run back to back, so both sides see the same machine load.
-BENCHMARK(SystemPass)->Arg(100);
-BENCHMARK(SystemPassBaseline)->Arg(100);
-BENCHMARK(SystemPass)->Arg(1000);
-BENCHMARK(SystemPassBaseline)->Arg(1000);
-BENCHMARK(SystemPass)->Arg(10000);
-BENCHMARK(SystemPassBaseline)->Arg(10000);
-BENCHMARK(SteadyFrame)->Arg(10000);
+BENCH_PAIR(SystemPass, SystemPassBaseline, 1.2)->Arg(100)->Arg(1000)->Arg(10000);
+BENCH_SINGLE(SteadyFrame)->Arg(10000);
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
+BENCH_MAIN();

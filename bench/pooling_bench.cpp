@@ -14,8 +14,6 @@
 #include "foundation/register_types.h"
 #include "ratio_reporter.h"
 
-#include "alloc_counter.h"
-
 namespace {
 
 // A template like a projectile's: a root with the poolable and two children with renderers.
@@ -42,28 +40,21 @@ void PoolCycle(benchmark::State& state) {
   auto* manager = engine::GameObject::Create("Pools")->AddComponent<zelto::PoolingManager>();
   manager->CreatePool(recipe, nullptr);
   for (int i = 0; i < 8; ++i) manager->Request(recipe)->Dispose();  // settle the queue
-  const long long before = bench::Allocations();
-  for (auto _ : state) manager->Request(recipe)->Dispose();
-  state.counters["allocs/iter"] =
-      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+  for (auto _ : bench::Loop(state)) manager->Request(recipe)->Dispose();
 }
 
 void PoolCycleBaseline(benchmark::State& state) {
   zelto::PoolRecipe* recipe = MakeRecipe();
   const engine::GameObject* original = recipe->poolablePrefab->gameObject();
-  const long long before = bench::Allocations();
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     engine::GameObject* clone = engine::Instantiate(original);
     clone->SetActive(true);
     engine::Object::DestroyImmediate(clone);
   }
-  state.counters["allocs/iter"] =
-      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
 
-BENCHMARK(PoolCycle);
-BENCHMARK(PoolCycleBaseline);
+BENCH_PAIR(PoolCycle, PoolCycleBaseline, 1.0);
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
+BENCH_MAIN();
