@@ -1,7 +1,7 @@
 // The physics module against Bullet driven by hand doing the same work: one fixed step of a field of
-// balls resting on a floor (kept awake, so every step simulates all of them), and sphere overlap
-// queries. The ratio of each pair is the module's overhead: transform sync, contact tracking and
-// callbacks, layer and trigger filtering.
+// balls resting on a floor (kept awake, so every step simulates all of them; they settle before the
+// timing and stay where they settled), and sphere overlap queries. The ratio of each pair is the
+// module's overhead: transform sync, contact tracking and callbacks, layer and trigger filtering.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -19,6 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "ratio_reporter.h"
 
 using namespace engine;
 
@@ -64,20 +65,20 @@ void BuildEngineField(int bodies) {
   for (int i = 0; i < kSettleSteps; ++i) phys::PhysicsWorld::Get().OnFixedStep(kDt);
 }
 
-void BM_EngineStep(benchmark::State& state) {
+void EngineStep(benchmark::State& state) {
   BuildEngineField(int(state.range(0)));
-  for (auto _ : state) phys::PhysicsWorld::Get().OnFixedStep(kDt);
+  for (auto _ : bench::Loop(state)) phys::PhysicsWorld::Get().OnFixedStep(kDt);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   Engine::Reset();
 }
 
-void BM_EngineOverlapSphere(benchmark::State& state) {
+void EngineOverlapSphere(benchmark::State& state) {
   BuildEngineField(int(state.range(0)));
   const auto points = QueryPoints(Side(int(state.range(0))));
   std::array<Collider*, 64> results{};
   size_t i = 0;
   int found = 0;
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     found += Physics::OverlapSphereNonAlloc(points[i++ % points.size()], 2.0f, results);
     benchmark::DoNotOptimize(results);
   }
@@ -134,9 +135,9 @@ struct RawField {
   }
 };
 
-void BM_BulletStep(benchmark::State& state) {
+void BulletStep(benchmark::State& state) {
   RawField field(int(state.range(0)));
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     field.Step();
     benchmark::DoNotOptimize(field.poses.data());
   }
@@ -159,7 +160,7 @@ struct RawCollector final : btCollisionWorld::ContactResultCallback {
   }
 };
 
-void BM_BulletOverlapSphere(benchmark::State& state) {
+void BulletOverlapSphere(benchmark::State& state) {
   RawField field(int(state.range(0)));
   const auto points = QueryPoints(Side(int(state.range(0))));
   btSphereShape probeShape(2.0f);
@@ -168,7 +169,7 @@ void BM_BulletOverlapSphere(benchmark::State& state) {
   size_t i = 0;
   int found = 0;
   RawCollector collector;
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     const Vector3& p = points[i++ % points.size()];
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
     collector.count = 0;
@@ -183,9 +184,8 @@ void BM_BulletOverlapSphere(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EngineStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BulletStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineOverlapSphere)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BulletOverlapSphere)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCH_PAIR(EngineStep, BulletStep, 1.1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->CountedIterations(20);
+// Every query point once under callgrind.
+BENCH_PAIR(EngineOverlapSphere, BulletOverlapSphere, 1.1)->Arg(1000)->Unit(benchmark::kMicrosecond)->CountedIterations(kQueries);
 
-BENCHMARK_MAIN();
+BENCH_MAIN();
