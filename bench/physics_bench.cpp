@@ -98,7 +98,7 @@ struct RawField {
   btBoxShape floorShape{btVector3(1, 0.5f, 1)};
   btSphereShape ball{kRadius};
   std::vector<std::unique_ptr<btRigidBody>> bodies;
-  std::unique_ptr<btRigidBody> floor;
+  btCollisionObject floor;
   // Where the poses go after a step, as the engine writes them to transforms.
   std::vector<btTransform> poses;
 
@@ -106,28 +106,33 @@ struct RawField {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     const int side = Side(count);
-    floorShape = btBoxShape(btVector3((float(side) * kSpacing + 10) / 2, 0.5f, (float(side) * kSpacing + 10) / 2));
-    floor = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &floorShape));
-    floor->setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                         btVector3(float(side) * kSpacing / 2, -0.5f, float(side) * kSpacing / 2)));
-    world.addRigidBody(floor.get());
     btVector3 inertia;
     ball.calculateLocalInertia(1, inertia);
     for (int i = 0; i < count; ++i) {
       auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &ball, inertia));
       const Vector3 p = GridPosition(i, side);
       body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-      body->setDamping(0, 0.05f);
+      // The engine's default angular drag of 0.05 per second, as the engine turns it into Bullet's.
+      body->setDamping(0, 1 - std::pow(1 - 0.05f * kDt, 1 / kDt));
       body->forceActivationState(DISABLE_DEACTIVATION);
       world.addRigidBody(body.get());
       bodies.push_back(std::move(body));
     }
+    // Added after the bodies, as a static object, as the engine adds a static collider: the pairs
+    // then come out in the same order and the narrow phase does the same work.
+    floorShape = btBoxShape(btVector3((float(side) * kSpacing + 10) / 2, 0.5f, (float(side) * kSpacing + 10) / 2));
+    floor.setCollisionShape(&floorShape);
+    floor.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                        btVector3(float(side) * kSpacing / 2, -0.5f, float(side) * kSpacing / 2)));
+    world.addCollisionObject(&floor);
+    floor.forceActivationState(ISLAND_SLEEPING);
     poses.resize(bodies.size());
     for (int i = 0; i < kSettleSteps; ++i) Step();
   }
   ~RawField() {
     for (auto& b : bodies) world.removeRigidBody(b.get());
-    world.removeRigidBody(floor.get());
+    world.removeCollisionObject(&floor);
   }
   void Step() {
     world.stepSimulation(kDt, 0, kDt);
