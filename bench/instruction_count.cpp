@@ -84,8 +84,12 @@ InstructionCounts CountUnderCallgrind(const std::vector<std::string>& args) {
                                      : std::string("cannot run valgrind: ") + std::strerror(spawned);
   } else {
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    pid_t waited = 0;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited < 0)
+      counts.error = std::string("cannot wait for the run under callgrind: ") + std::strerror(errno);
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
       counts.error = "the run under callgrind failed (status " + std::to_string(status) + ")";
     else
       ReadDumps(dir, counts);

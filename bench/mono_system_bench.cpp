@@ -74,8 +74,8 @@ struct World {
   std::vector<Mover*> movers;
 };
 
-// Both sides of a pair walk the very same objects (same heap layout): the world is kept while
-// consecutive benchmarks ask for the same size.
+// The world is kept while consecutive benchmarks ask for the same size (then both sides walk the
+// very same objects); otherwise it is made again the same way.
 World& Make(int n) {
   static World w;
   static int made = -1;

@@ -1,7 +1,9 @@
 // The navigation module against DetourCrowd driven by hand doing the same work: crowds of agents
-// walking across a map's mesh (a floor with pillars), one frame each iteration. Both sides start
-// from the same placement and run the same number of frames, so they simulate the same walk; the
-// ratio is the module's overhead (parameters, arrival braking, transform writes).
+// walking to and fro between two points of a map's mesh (a floor with pillars), one frame each
+// iteration. Each agent turns back on the same fixed schedule on both sides, before it can arrive,
+// so the crowd never comes to rest and both sides keep walking the same loops: every frame some
+// agents plan a new path and all of them steer. The ratio is the module's overhead (parameters,
+// destination handling, transform writes).
 #include <benchmark/benchmark.h>
 
 #include <DetourCrowd.h>
@@ -14,12 +16,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/register_types.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/navigation/navigation_world.h"
-#include "engine/register_types.h"
+#include "ratio_reporter.h"
 
 using namespace engine;
 
@@ -27,7 +30,10 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kMapSize = 120.0f;
-constexpr int kFrames = 600;  // ten seconds of walking, shorter than any agent's walk
+// An agent turns back every kPeriod frames (two seconds), agent i on the frames where
+// frame % kPeriod == i % kPeriod: well before it covers the kLeg metres between its two points.
+constexpr int kPeriod = 120;
+constexpr float kLeg = 12.0f;
 
 // A square floor with a grid of pillars: the kind of map the game's maps are.
 void MapGeometry(std::vector<Vector3>& vertices, std::vector<int>& indices) {
@@ -50,20 +56,36 @@ void MapGeometry(std::vector<Vector3>& vertices, std::vector<int>& indices) {
     }
 }
 
-// Agents start in a band along the west side and walk to the mirrored point on the east side.
+// Agents start spread over the map, each walking east and west between its start and a point kLeg
+// metres east of it.
 Vector3 Start(int i, int count) {
-  const int rows = 20;
-  const float spacing = (kMapSize - 20) / float(std::max(1, (count + rows - 1) / rows));
-  return Vector3(-kMapSize / 2 + 3 + float(i % rows) * 1.2f, 0, -kMapSize / 2 + 10 + float(i / rows) * spacing);
+  const int columns = 40;
+  const int rows = std::max(1, (count + columns - 1) / columns);
+  const float dx = (kMapSize - 20 - kLeg) / float(columns), dz = (kMapSize - 20) / float(rows);
+  return Vector3(-kMapSize / 2 + 10 + float(i % columns) * dx, 0, -kMapSize / 2 + 10 + float(i / columns) * dz);
 }
-Vector3 Goal(int i, int count) {
-  const Vector3 s = Start(i, count);
-  return Vector3(-s.x, 0, kMapSize / 2 - (s.z + kMapSize / 2));
-}
+Vector3 Target(int i, int count, bool east) { return Start(i, count) + Vector3(east ? kLeg : 0.0f, 0, 0); }
+
+// Which way each agent walks; every agent starts walking east.
+struct Headings {
+  explicit Headings(int count) : count(count), east(size_t(count), true) {}
+  // The next frame: calls walk(i, target) for each agent that turns back in it.
+  template <class Walk>
+  void Frame(Walk walk) {
+    ++frame;
+    for (int i = frame % kPeriod; i < count; i += kPeriod) {
+      east[size_t(i)] = !east[size_t(i)];
+      walk(i, Target(i, count, east[size_t(i)]));
+    }
+  }
+  int count;
+  int frame = 0;
+  std::vector<bool> east;
+};
 
 // ---- through the engine ----
 
-void BM_EngineCrowd(benchmark::State& state) {
+void EngineCrowd(benchmark::State& state) {
   const int count = int(state.range(0));
   Engine::Reset();
   RegisterEngineTypes();
@@ -76,20 +98,24 @@ void BM_EngineCrowd(benchmark::State& state) {
     GameObject* go = GameObject::Create("Agent");
     go->transform()->SetPosition(Start(i, count));
     auto* agent = go->AddComponent<NavMeshAgent>();
-    agent->SetDestination(Goal(i, count));
+    agent->SetDestination(Target(i, count, true));
     agents.push_back(agent);
   }
-  for (auto _ : state) {
+  Headings headings(count);
+  auto frame = [&] {
+    headings.Frame([&](int i, const Vector3& target) { agents[size_t(i)]->SetDestination(target); });
     Time::BeginFrame(kDt);
     nav::NavigationWorld::Get().OnFrame();
-  }
+  };
+  for (int f = 0; f < kPeriod; ++f) frame();  // every agent has turned back once
+  for (auto _ : bench::Loop(state)) frame();
   state.SetItemsProcessed(state.iterations() * count);
   Engine::Reset();
 }
 
 // ---- DetourCrowd by hand ----
 
-void BM_DetourCrowd(benchmark::State& state) {
+void DetourCrowd(benchmark::State& state) {
   const int count = int(state.range(0));
   std::vector<Vector3> vertices;
   std::vector<int> indices;
@@ -117,26 +143,33 @@ void BM_DetourCrowd(benchmark::State& state) {
   const float extents[3] = {1.0f, 2.0f, 1.0f};
   const float targetExtents[3] = {2.0f, 4.0f, 2.0f};
   dtQueryFilter filter;
+  auto walk = [&](int index, const Vector3& target) {
+    dtPolyRef ref = 0;
+    float point[3];
+    query->findNearestPoly(&target.x, targetExtents, &filter, &ref, point);
+    crowd->requestMoveTarget(index, ref, point);
+  };
   for (int i = 0; i < count; ++i) {
     dtPolyRef ref = 0;
     float point[3];
     const Vector3 s = Start(i, count);
     query->findNearestPoly(&s.x, extents, &filter, &ref, point);
-    const int index = crowd->addAgent(point, &params);
-    const Vector3 g = Goal(i, count);
-    query->findNearestPoly(&g.x, targetExtents, &filter, &ref, point);
-    crowd->requestMoveTarget(index, ref, point);
+    walk(crowd->addAgent(point, &params), Target(i, count, true));
   }
   // Where the positions go after a frame, as the engine writes them to transforms.
   std::vector<Vector3> positions(static_cast<size_t>(count));
-  for (auto _ : state) {
+  Headings headings(count);
+  auto frame = [&] {
+    headings.Frame(walk);
     crowd->update(kDt, nullptr);
     for (int i = 0; i < count; ++i) {
       const float* p = crowd->getAgent(i)->npos;
       positions[size_t(i)] = Vector3(p[0], p[1], p[2]);
     }
     benchmark::DoNotOptimize(positions.data());
-  }
+  };
+  for (int f = 0; f < kPeriod; ++f) frame();
+  for (auto _ : bench::Loop(state)) frame();
   state.SetItemsProcessed(state.iterations() * count);
   dtFreeCrowd(crowd);
   dtFreeNavMeshQuery(query);
@@ -145,7 +178,7 @@ void BM_DetourCrowd(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EngineCrowd)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetourCrowd)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+// One whole period under callgrind: every agent turns back once in it.
+BENCH_PAIR(EngineCrowd, DetourCrowd, 1.1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->CountedIterations(kPeriod);
 
-BENCHMARK_MAIN();
+BENCH_MAIN();

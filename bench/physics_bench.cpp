@@ -1,7 +1,7 @@
 // The physics module against Bullet driven by hand doing the same work: one fixed step of a field of
-// balls resting on a floor (kept awake, so every step simulates all of them), and sphere overlap
-// queries. The ratio of each pair is the module's overhead: transform sync, contact tracking and
-// callbacks, layer and trigger filtering.
+// balls resting on a floor (kept awake, so every step simulates all of them; they settle before the
+// timing and stay where they settled), and sphere overlap queries. The ratio of each pair is the
+// module's overhead: transform sync, contact tracking and callbacks, layer and trigger filtering.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -12,13 +12,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/register_types.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/register_types.h"
+#include "ratio_reporter.h"
 
 using namespace engine;
 
@@ -64,20 +65,20 @@ void BuildEngineField(int bodies) {
   for (int i = 0; i < kSettleSteps; ++i) phys::PhysicsWorld::Get().OnFixedStep(kDt);
 }
 
-void BM_EngineStep(benchmark::State& state) {
+void EngineStep(benchmark::State& state) {
   BuildEngineField(int(state.range(0)));
-  for (auto _ : state) phys::PhysicsWorld::Get().OnFixedStep(kDt);
+  for (auto _ : bench::Loop(state)) phys::PhysicsWorld::Get().OnFixedStep(kDt);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   Engine::Reset();
 }
 
-void BM_EngineOverlapSphere(benchmark::State& state) {
+void EngineOverlapSphere(benchmark::State& state) {
   BuildEngineField(int(state.range(0)));
   const auto points = QueryPoints(Side(int(state.range(0))));
   std::array<Collider*, 64> results{};
   size_t i = 0;
   int found = 0;
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     found += Physics::OverlapSphereNonAlloc(points[i++ % points.size()], 2.0f, results);
     benchmark::DoNotOptimize(results);
   }
@@ -97,7 +98,7 @@ struct RawField {
   btBoxShape floorShape{btVector3(1, 0.5f, 1)};
   btSphereShape ball{kRadius};
   std::vector<std::unique_ptr<btRigidBody>> bodies;
-  std::unique_ptr<btRigidBody> floor;
+  btCollisionObject floor;
   // Where the poses go after a step, as the engine writes them to transforms.
   std::vector<btTransform> poses;
 
@@ -105,28 +106,33 @@ struct RawField {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     const int side = Side(count);
-    floorShape = btBoxShape(btVector3((float(side) * kSpacing + 10) / 2, 0.5f, (float(side) * kSpacing + 10) / 2));
-    floor = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &floorShape));
-    floor->setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                         btVector3(float(side) * kSpacing / 2, -0.5f, float(side) * kSpacing / 2)));
-    world.addRigidBody(floor.get());
     btVector3 inertia;
     ball.calculateLocalInertia(1, inertia);
     for (int i = 0; i < count; ++i) {
       auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &ball, inertia));
       const Vector3 p = GridPosition(i, side);
       body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-      body->setDamping(0, 0.05f);
+      // The engine's default angular drag of 0.05 per second, as the engine turns it into Bullet's.
+      body->setDamping(0, 1 - std::pow(1 - 0.05f * kDt, 1 / kDt));
       body->forceActivationState(DISABLE_DEACTIVATION);
       world.addRigidBody(body.get());
       bodies.push_back(std::move(body));
     }
+    // Added after the bodies, as a static object, as the engine adds a static collider: the pairs
+    // then come out in the same order and the narrow phase does the same work.
+    floorShape = btBoxShape(btVector3((float(side) * kSpacing + 10) / 2, 0.5f, (float(side) * kSpacing + 10) / 2));
+    floor.setCollisionShape(&floorShape);
+    floor.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                        btVector3(float(side) * kSpacing / 2, -0.5f, float(side) * kSpacing / 2)));
+    world.addCollisionObject(&floor);
+    floor.forceActivationState(ISLAND_SLEEPING);
     poses.resize(bodies.size());
     for (int i = 0; i < kSettleSteps; ++i) Step();
   }
   ~RawField() {
     for (auto& b : bodies) world.removeRigidBody(b.get());
-    world.removeRigidBody(floor.get());
+    world.removeCollisionObject(&floor);
   }
   void Step() {
     world.stepSimulation(kDt, 0, kDt);
@@ -134,9 +140,9 @@ struct RawField {
   }
 };
 
-void BM_BulletStep(benchmark::State& state) {
+void BulletStep(benchmark::State& state) {
   RawField field(int(state.range(0)));
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     field.Step();
     benchmark::DoNotOptimize(field.poses.data());
   }
@@ -159,7 +165,7 @@ struct RawCollector final : btCollisionWorld::ContactResultCallback {
   }
 };
 
-void BM_BulletOverlapSphere(benchmark::State& state) {
+void BulletOverlapSphere(benchmark::State& state) {
   RawField field(int(state.range(0)));
   const auto points = QueryPoints(Side(int(state.range(0))));
   btSphereShape probeShape(2.0f);
@@ -168,7 +174,7 @@ void BM_BulletOverlapSphere(benchmark::State& state) {
   size_t i = 0;
   int found = 0;
   RawCollector collector;
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     const Vector3& p = points[i++ % points.size()];
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
     collector.count = 0;
@@ -183,9 +189,8 @@ void BM_BulletOverlapSphere(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EngineStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BulletStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineOverlapSphere)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BulletOverlapSphere)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCH_PAIR(EngineStep, BulletStep, 1.1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->CountedIterations(20);
+// Every query point once under callgrind.
+BENCH_PAIR(EngineOverlapSphere, BulletOverlapSphere, 1.1)->Arg(1000)->Unit(benchmark::kMicrosecond)->CountedIterations(kQueries);
 
-BENCHMARK_MAIN();
+BENCH_MAIN();

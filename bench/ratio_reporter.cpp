@@ -1,6 +1,7 @@
 #include "ratio_reporter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -27,9 +28,18 @@ std::deque<Pair>& Declared() {
 bool countingInstructions = false;
 thread_local std::string currentKey;  // the benchmark running now, as "Name/args"
 
+// Every timing loop in the order they ran (Google Benchmark's trial runs included), so that each
+// reported repetition can be placed in time.
+struct LoopRun {
+  std::string key;
+  int64_t iterations;
+  long long sequence;
+};
+std::vector<LoopRun> loopRuns;
+
 std::string Key(const std::string& name, const std::vector<int64_t>& args) {
   std::string key = name;
-  for (int64_t a : args) key += "/" + std::to_string(a);
+  for (int64_t a : args) key.append("/").append(std::to_string(a));
   return key;
 }
 
@@ -48,9 +58,44 @@ void RegisterSide(const Pair& pair, const std::string& name, Function fn) {
 
 // What the repetitions of one benchmark measured.
 struct Measured {
-  std::vector<double> seconds;  // CPU time per iteration, by repetition
-  double allocations = -1;      // per iteration; -1 when not counted
+  std::vector<double> seconds;       // CPU time per iteration, by repetition
+  std::vector<long long> sequence;   // when each repetition ran, as an index into loopRuns
+  double allocations = -1;           // per iteration; -1 when not counted
 };
+
+// The repetition's place in loopRuns: the first loop after the previous repetition's with its key
+// and iteration count (the trial runs before it had fewer iterations).
+long long PlaceInTime(const std::string& key, int64_t iterations, long long after) {
+  for (size_t i = size_t(after + 1); i < loopRuns.size(); ++i)
+    if (loopRuns[i].key == key && loopRuns[i].iterations == iterations) return loopRuns[i].sequence;
+  return -1;
+}
+
+// The ratio of each measured repetition to the baseline repetition that ran nearest to it in time
+// (each used once): the two then saw about the same machine load.
+std::vector<double> Ratios(const Measured& m, const Measured& b) {
+  struct Candidate {
+    long long distance;
+    size_t i, j;
+  };
+  std::vector<Candidate> candidates;
+  for (size_t i = 0; i < m.seconds.size(); ++i)
+    for (size_t j = 0; j < b.seconds.size(); ++j)
+      if (m.seconds[i] > 0 && b.seconds[j] > 0)
+        candidates.push_back({m.sequence[i] < 0 || b.sequence[j] < 0 ? (i == j ? 0 : 1LL << 40)
+                                                                     : std::llabs(m.sequence[i] - b.sequence[j]),
+                              i, j});
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& x, const Candidate& y) { return x.distance < y.distance; });
+  std::vector<bool> usedM(m.seconds.size()), usedB(b.seconds.size());
+  std::vector<double> ratios;
+  for (const Candidate& c : candidates) {
+    if (usedM[c.i] || usedB[c.j]) continue;
+    usedM[c.i] = usedB[c.j] = true;
+    ratios.push_back(m.seconds[c.i] / b.seconds[c.j]);
+  }
+  return ratios;
+}
 
 // Prints the aggregates (or the runs, when there is one repetition) and keeps every run's figures.
 class Collector : public benchmark::ConsoleReporter {
@@ -60,10 +105,15 @@ class Collector : public benchmark::ConsoleReporter {
     for (const auto& r : runs) {
       if (r.run_type == Run::RT_Aggregate || r.repetitions <= 1) shown.push_back(r);
       if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-      Measured& m = measured[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)];
+      const std::string key = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+      Measured& m = measured[key];
       const size_t rep = size_t(std::max<int64_t>(0, r.repetition_index));
-      if (m.seconds.size() <= rep) m.seconds.resize(rep + 1, 0);
+      if (m.seconds.size() <= rep) {
+        m.seconds.resize(rep + 1, 0);
+        m.sequence.resize(rep + 1, -1);
+      }
       m.seconds[rep] = r.cpu_accumulated_time / double(r.iterations);
+      m.sequence[rep] = PlaceInTime(key, r.iterations, rep > 0 ? m.sequence[rep - 1] : -1);
       // The highest of the repetitions: an allocation in any of them is one too many.
       if (auto c = r.counters.find(kAllocsCounter); c != r.counters.end())
         m.allocations = std::max(m.allocations, c->second.value);
@@ -129,9 +179,7 @@ std::vector<Row> Rows(const std::map<std::string, Measured>& measured, const Ins
       row.target = Format("%.2fx", pair.target);
       std::optional<bool> timeMet, instructionsMet;
       if (b) {
-        std::vector<double> ratios;
-        for (size_t i = 0; i < std::min(m->seconds.size(), b->seconds.size()); ++i)
-          if (b->seconds[i] > 0) ratios.push_back(m->seconds[i] / b->seconds[i]);
+        std::vector<double> ratios = Ratios(*m, *b);
         if (!ratios.empty()) {
           std::sort(ratios.begin(), ratios.end());
           const size_t n = ratios.size();
@@ -228,6 +276,7 @@ void Loop::Stop() {
   if (countingInstructions) StopCounting(currentKey, state_.iterations());
   state_.counters[kAllocsCounter] =
       benchmark::Counter(double(Allocations() - allocationsAtStart_), benchmark::Counter::kAvgIterations);
+  loopRuns.push_back({currentKey, state_.iterations(), (long long)loopRuns.size()});
 }
 
 int Main(int argc, char** argv) {

@@ -24,13 +24,14 @@
 //   setup, and keep it there (nothing that finishes, drifts or piles up while the loop runs).
 //
 // What a run does: every side runs in several repetitions (10 unless --benchmark_repetitions says
-// otherwise) in random interleaved order, so both sides of a pair see the same machine load; the
-// ratio of each repetition pairs the measured side's CPU time per iteration with the baseline's
-// from the same repetition. Then the program runs itself once more under valgrind's callgrind,
-// each side for a fixed number of iterations (CountedIterations, 100 unless set), to count the
-// loop's instructions per iteration. It ends with the block "Ratios against the baseline": per
-// pair the median ratio, its spread (lowest and highest ratio of the repetitions), the instruction
-// ratio, the measured side's allocations per iteration and the target.
+// otherwise) in random interleaved order; each repetition of the measured side is paired with the
+// baseline's repetition that ran nearest to it in time, so that both saw about the same machine
+// load, and their ratio is that of their CPU times per iteration. Then the program runs itself
+// once more under valgrind's callgrind, each side for a fixed number of iterations
+// (CountedIterations, 100 unless set), to count the loop's instructions per iteration. It ends
+// with the block "Ratios against the baseline": per pair the median ratio, its spread (lowest and
+// highest ratio of the repetitions), the instruction ratio, both sides' allocations per iteration,
+// the target and whether each measure meets it.
 //
 // Flags besides Google Benchmark's own (which pass through, e.g. --benchmark_filter=Physics):
 //   --instructions   also print each side's instructions per iteration

@@ -14,7 +14,7 @@
 #include "engine/core/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/register_types.h"
+#include "engine/register_types.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -23,7 +23,6 @@
 #include "engine/render/shader_library.h"
 #include "foundation/register_types.h"
 #include "game/register_types.h"
-#include "alloc_counter.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -60,7 +59,7 @@ void MakeScene() {
 
 void FrameWithoutPictureBaseline(benchmark::State& state) {
   MakeScene();
-  for (auto _ : state) engine::Engine::Step();
+  for (auto _ : bench::Loop(state)) engine::Engine::Step();
 }
 
 void FrameWithoutPicture(benchmark::State& state) {
@@ -71,9 +70,7 @@ void FrameWithoutPicture(benchmark::State& state) {
     return;
   }
   engine::Engine::Step();
-  const long long before = bench::Allocations();
-  for (auto _ : state) engine::Engine::Step();
-  state.counters["allocations/frame"] = double(bench::Allocations() - before) / double(state.iterations());
+  for (auto _ : bench::Loop(state)) engine::Engine::Step();
   if (engine::Graphics::framesDrawn() != 0) state.SkipWithError("a frame was drawn without a picture asked for");
 }
 
@@ -86,12 +83,10 @@ void DrawFrame(benchmark::State& state) {
     return;
   }
   (void)engine::Graphics::DrawNow(picture, error);
-  const long long before = bench::Allocations();
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     (void)engine::Graphics::DrawNow(picture, error);
     benchmark::DoNotOptimize(picture.rgba.data());
   }
-  state.counters["allocations/frame"] = double(bench::Allocations() - before) / double(state.iterations());
 }
 
 GLuint Compile(GLenum stage, const std::string& text) {
@@ -154,7 +149,7 @@ void DrawFrameBaseline(benchmark::State& state) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthBuffer, 0);
   engine::Camera* camera = engine::Camera::main();
   std::vector<uint8_t> pixels(540 * 960 * 4);
-  for (auto _ : state) {
+  for (auto _ : bench::Loop(state)) {
     const engine::Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, 540, 960);
@@ -181,10 +176,9 @@ void DrawFrameBaseline(benchmark::State& state) {
 
 }  // namespace
 
-// Registered in this order: the frame without drawing attached must run before drawing attaches.
-BENCHMARK(FrameWithoutPictureBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameWithoutPicture)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawFrameBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawFrame)->Unit(benchmark::kMillisecond);
+// Drawing stays attached once a side attached it, so the frame without a picture is held to the
+// loop's own cost: the render module must do nothing until a picture is asked for.
+BENCH_PAIR(FrameWithoutPicture, FrameWithoutPictureBaseline, 1.1)->Unit(benchmark::kMicrosecond);
+BENCH_PAIR(DrawFrame, DrawFrameBaseline, 1.2)->Unit(benchmark::kMillisecond)->CountedIterations(5);
 
-int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv); }
+BENCH_MAIN();
