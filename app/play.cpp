@@ -18,6 +18,7 @@
 #include "engine/input/touch_replay.h"
 #include "engine/input/touch_script.h"
 #include "engine/math/random.h"
+#include "engine/net/http.h"
 #include "foundation/register_types.h"
 #include "game/flow/run_summary.h"
 #include "game/register_types.h"
@@ -64,6 +65,8 @@ int Play(const PlayOptions& options) {
     engine::Time::SetRealClock([wallStart] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     });
+  // Paced frames must never wait on the network; headless ones wait for the answers routines await.
+  engine::Http::SetFrameWaits(!options.realtime);
 
   if (!options.input.empty()) {
     try {

@@ -24,6 +24,7 @@ LoopbackHttpsServer::LoopbackHttpsServer(std::vector<std::string> hosts, ServerC
   server_ = std::make_unique<httplib::SSLServer>(leaf_.certificate.get(), leaf_.key.get());
   if (!server_->is_valid()) throw std::runtime_error("loopback HTTPS server: the TLS set-up failed");
   server_->set_keep_alive_max_count(1000);
+  server_->set_tcp_nodelay(true);
 
   server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
     RecordedRequest r{req.method, req.path, req.get_header_value("Host"), {}, req.body};
