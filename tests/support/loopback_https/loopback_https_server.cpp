@@ -43,6 +43,7 @@ LoopbackHttpsServer::LoopbackHttpsServer(std::vector<std::string> hosts, ServerC
       case ServerFault::NotJson: status = 200, body = "<html>not json</html>"; break;
       case ServerFault::ErrorMember: status = 200, body = R"({"error":"unknown game"})"; break;
       case ServerFault::Empty: status = 200, body.clear(); break;
+      case ServerFault::Redirect: res.set_header("Location", "/elsewhere"), status = 302; break;
       case ServerFault::CutMidBody:
         res.status = 200;
         res.set_content_provider(1000, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {

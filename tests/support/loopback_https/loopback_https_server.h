@@ -38,6 +38,7 @@ enum class ServerFault {
   Empty,        // 200 with an empty body
   CutMidBody,   // promises a body and closes the connection half way through it
   Hang,         // answers only once ReleaseHangs() is called or the server stops
+  Redirect,     // 302 to another path of the same host
 };
 
 struct RecordedRequest {

@@ -145,6 +145,18 @@ TEST_F(KorvalyticsApiTest, NewSessionPostsTheDescriptionAndReadsTheSessionIds) {
             R"("graphics_shader_level":"50"})");
 }
 
+// The server does not keep the order of headers; the request handed to the transport does, and
+// the transport sends its headers in that order.
+TEST(KorvalyticsPost, SetsContentTypeThenAcceptAndTheTimeOutOnlyWhenPositive) {
+  const engine::HttpRequest request = KorvalyticsApi::PostRequest("https://h:8443/v1/x", "{}", 10, engine::HttpPriority::High);
+  EXPECT_EQ(request.headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "application/json"},
+                                                                               {"Accept", "application/json"}}));
+  EXPECT_EQ(request.timeoutSeconds, 10);
+  EXPECT_EQ(request.priority, engine::HttpPriority::High);
+  EXPECT_EQ(KorvalyticsApi::PostRequest("https://h:8443/v1/x", "{}", 0, engine::HttpPriority::Normal).timeoutSeconds, 0);
+  EXPECT_EQ(KorvalyticsApi::PostRequest("https://h:8443/v1/x", "{}", -5, engine::HttpPriority::Normal).timeoutSeconds, 0);
+}
+
 TEST_F(KorvalyticsApiTest, ARestartedSessionSaysReOpen) {
   auto a = Description();
   a.firstOpen = false;
