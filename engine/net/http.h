@@ -106,11 +106,12 @@ struct HttpRouting {
   std::string trustedCaPem;
   // "HOST:PORT:ADDRESS:PORT" entries that connect to another address while the URL, the Host
   // header, the name sent in the TLS handshake and the certificate's name check stay the same.
+  // A routed host never goes through a proxy from the environment.
   std::vector<std::string> connectTo;
 };
 
 struct HttpStats {
-  uint64_t sent = 0;       // requests handed to the worker
+  uint64_t sent = 0;       // https:// requests posted (those the full queue refused included)
   uint64_t succeeded = 0;  // 2xx answers delivered
   uint64_t failed = 0;     // error results delivered (refusals included)
   uint64_t refused = 0;    // requests refused because the queue was full

@@ -161,7 +161,11 @@ void HttpWorker::Admit() {
     CURL* e = t->easy = curl_easy_init();
     for (const auto& [name, value] : r.headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
     t->headers = curl_slist_append(t->headers, "Expect:");  // no 100-continue round trip
-    for (const auto& entry : t->job->routing.connectTo) t->connectTo = curl_slist_append(t->connectTo, entry.c_str());
+    std::string unproxied;
+    for (const auto& entry : t->job->routing.connectTo) {
+      t->connectTo = curl_slist_append(t->connectTo, entry.c_str());
+      unproxied += (unproxied.empty() ? "" : ",") + entry.substr(0, entry.find(':'));
+    }
 
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -169,6 +173,7 @@ void HttpWorker::Admit() {
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(e, CURLOPT_CONNECT_TO, t->connectTo);
+    if (!unproxied.empty()) curl_easy_setopt(e, CURLOPT_NOPROXY, unproxied.c_str());
     // Security: always verified, HTTPS only, no redirects, TLS 1.2 or newer.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
