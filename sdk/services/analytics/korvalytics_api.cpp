@@ -27,14 +27,14 @@ Hosts& CurrentHosts() {
 }
 
 // A flat object of texts, members in the given order; absent texts are null.
-std::string Body(std::initializer_list<std::pair<const char*, Text>> members) {
+std::string Body(std::initializer_list<std::pair<const char*, OptionalText>> members) {
   EventData body = EventData::object();
   for (const auto& [name, value] : members) body[name] = value ? EventData(*value) : EventData(nullptr);
   return WriteJson(body);
 }
 
-Text Number(int64_t value) { return std::to_string(value); }
-Text Flag(bool value) { return value ? "true" : "false"; }
+OptionalText Number(int64_t value) { return std::to_string(value); }
+OptionalText Flag(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
@@ -132,8 +132,8 @@ engine::Routine KorvalyticsApi::NewSession(KorvalyticsNewSessionArguments a,
                                                    kSessionTimeoutSeconds, engine::HttpPriority::High);
 }
 
-engine::Routine KorvalyticsApi::HandleRemoteConfig(Text gaid, Text buid, Text deid, Text geid, Text seid, int seno,
-                                                   Text platform, Text buildVersion,
+engine::Routine KorvalyticsApi::HandleRemoteConfig(OptionalText gaid, OptionalText buid, OptionalText deid, OptionalText geid, OptionalText seid, int seno,
+                                                   OptionalText platform, OptionalText buildVersion,
                                                    KorvalyticsCallback<KorvalyticsResponseHandleRemoteConfig> callbackSuccess,
                                                    KorvalyticsErrorCallback callbackError) {
   std::string body = Body({{"gaid", gaid}, {"buid", buid}, {"deid", deid}, {"geid", geid}, {"seid", seid},
@@ -143,7 +143,7 @@ engine::Routine KorvalyticsApi::HandleRemoteConfig(Text gaid, Text buid, Text de
                                                            kSessionTimeoutSeconds, engine::HttpPriority::High);
 }
 
-engine::Routine KorvalyticsApi::HandleAttribution(Text gaid, Text buid, Text deid, Text seid, EventData eventData,
+engine::Routine KorvalyticsApi::HandleAttribution(OptionalText gaid, OptionalText buid, OptionalText deid, OptionalText seid, EventData eventData,
                                                   KorvalyticsCallback<KorvalyticsResponseHandleAttribution> callbackSuccess,
                                                   KorvalyticsErrorCallback callbackError) {
   std::string body = Body({{"gaid", gaid}, {"buid", buid}, {"deid", deid}, {"seid", seid},
@@ -152,7 +152,7 @@ engine::Routine KorvalyticsApi::HandleAttribution(Text gaid, Text buid, Text dei
                                                           std::move(callbackSuccess), std::move(callbackError), 0);
 }
 
-engine::Routine KorvalyticsApi::CustomEvent(Text gaid, Text seid, std::string eventName, EventData eventData,
+engine::Routine KorvalyticsApi::CustomEvent(OptionalText gaid, OptionalText seid, std::string eventName, EventData eventData,
                                             KorvalyticsCallback<KorvalyticsResponseCustomEvent> callbackSuccess,
                                             KorvalyticsErrorCallback callbackError) {
   std::string body = Body({{"gaid", gaid}, {"seid", seid}, {"event_name", eventName}, {"event_data", WriteJson(eventData)}});

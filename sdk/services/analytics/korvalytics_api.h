@@ -23,12 +23,12 @@ using KorvalyticsErrorCallback = std::function<void(const KorvalyticsResponse&)>
 
 // The application and device description a new session carries, in the service's order.
 struct KorvalyticsNewSessionArguments {
-  Text gameId, platform, buildVersion, companyName, productName, identifier, buildGuid, engineVersion,
+  OptionalText gameId, platform, buildVersion, companyName, productName, identifier, buildGuid, engineVersion,
       deviceUniqueIdentifier;
   bool advertisingTrackingEnabled = true;
-  Text advertisingId, installerName, systemLanguage, deviceModel, deviceName, operatingSystem;
+  OptionalText advertisingId, installerName, systemLanguage, deviceModel, deviceName, operatingSystem;
   int systemMemorySize = 0, processorCount = 0, processorFrequency = 0;
-  Text processorType, graphicsDeviceName, graphicsDeviceType, graphicsDeviceVendor, graphicsDeviceVersion;
+  OptionalText processorType, graphicsDeviceName, graphicsDeviceType, graphicsDeviceVendor, graphicsDeviceVersion;
   int graphicsMemorySize = 0;
   bool graphicsMultiThreaded = false;
   int graphicsShaderLevel = 0;
@@ -57,14 +57,14 @@ class KorvalyticsApi {
                                                   KorvalyticsErrorCallback callbackError);
   // API host, 10 s.
   [[nodiscard]] static engine::Routine HandleRemoteConfig(
-      Text gaid, Text buid, Text deid, Text geid, Text seid, int seno, Text platform, Text buildVersion,
+      OptionalText gaid, OptionalText buid, OptionalText deid, OptionalText geid, OptionalText seid, int seno, OptionalText platform, OptionalText buildVersion,
       KorvalyticsCallback<KorvalyticsResponseHandleRemoteConfig> callbackSuccess, KorvalyticsErrorCallback callbackError);
   // API host, no time-out of its own (the transport's default bound).
   [[nodiscard]] static engine::Routine HandleAttribution(
-      Text gaid, Text buid, Text deid, Text seid, EventData eventData,
+      OptionalText gaid, OptionalText buid, OptionalText deid, OptionalText seid, EventData eventData,
       KorvalyticsCallback<KorvalyticsResponseHandleAttribution> callbackSuccess, KorvalyticsErrorCallback callbackError);
   // Event host, no time-out of its own.
-  [[nodiscard]] static engine::Routine CustomEvent(Text gaid, Text seid, std::string eventName, EventData eventData,
+  [[nodiscard]] static engine::Routine CustomEvent(OptionalText gaid, OptionalText seid, std::string eventName, EventData eventData,
                                                    KorvalyticsCallback<KorvalyticsResponseCustomEvent> callbackSuccess,
                                                    KorvalyticsErrorCallback callbackError);
 

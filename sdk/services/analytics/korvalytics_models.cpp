@@ -33,7 +33,7 @@ class Reader {
  public:
   Reader(const EventData& json, std::string& error) : json_(json), error_(error) {}
 
-  void Text(const char* name, korval::Text& out) {
+  void Text(const char* name, OptionalText& out) {
     const EventData* v = Member(name);
     if (!v) return;
     if (!v->is_string()) return Wrong(name, "a text");

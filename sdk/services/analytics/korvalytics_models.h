@@ -10,20 +10,20 @@
 
 namespace korval {
 
-using Text = std::optional<std::string>;  // a text the service may leave out (JSON null)
+using OptionalText = std::optional<std::string>;  // a text the service may leave out (JSON null)
 
 struct KorvalyticsResponse {
-  Text Error;  // "error"
+  OptionalText Error;  // "error"
 };
 
 struct KorvalyticsResponseNewSession : KorvalyticsResponse {
-  Text GaID, BuID, DeID, GeID, SeID;  // "gaid", "buid", "deid", "geid", "seid"
-  int32_t SeNo = 0;                   // "seno"
+  OptionalText GaID, BuID, DeID, GeID, SeID;  // "gaid", "buid", "deid", "geid", "seid"
+  int32_t SeNo = 0;                           // "seno"
 };
 
 struct KorvalyticsResponseHandleRemoteConfig : KorvalyticsResponse {
-  bool T = false;     // "t"
-  Text ExID, ExIDX;   // "exid", "exidx"
+  bool T = false;            // "t"
+  OptionalText ExID, ExIDX;  // "exid", "exidx"
   // "rc": the remote-configuration table; none when the answer has none. Whole numbers are
   // 64-bit integers, other numbers doubles.
   std::optional<EventData> Rc;
