@@ -19,6 +19,7 @@ struct HttpOperationState {
   bool done = false;
   bool awaited = false;
   int waitBoundSeconds = 0;  // how long a frame may wait for it
+  std::string where;         // "POST <url without its query>", for error texts
   HttpResponse response;
 };
 }  // namespace detail
@@ -49,8 +50,9 @@ class HttpModule final : public EngineModule {
   HttpOperation Post(HttpRequest request) {
     auto state = std::make_shared<HttpOperationState>();
     state->id = ++lastId_;
+    state->where = "POST " + request.url.substr(0, request.url.find_first_of("?#"));
     if (request.url.compare(0, 8, "https://") != 0) {
-      Fail(*state, "only https:// addresses are allowed (POST " + request.url.substr(0, request.url.find_first_of("?#")) + ")");
+      Fail(*state, "only https:// addresses are allowed (" + state->where + ")");
       return HttpOperation(std::move(state));
     }
     if (!worker_) {
@@ -61,7 +63,7 @@ class HttpModule final : public EngineModule {
     auto job = std::make_unique<detail::HttpJob>();
     job->id = state->id;
     job->request = std::move(request);
-        job->limits = limits_;
+    job->limits = limits_;
     job->routing = routing_;
     const int timeout = job->request.timeoutSeconds > 0 ? job->request.timeoutSeconds : limits_.defaultTimeoutSeconds;
     state->waitBoundSeconds = limits_.connectTimeoutSeconds + timeout + 5;
@@ -129,7 +131,7 @@ class HttpModule final : public EngineModule {
     auto it = active_.find(id);
     if (it == active_.end()) return;
     ++stats_.refused;
-    Fail(*it->second, "the request queue is full (" + std::to_string(limits_.maxQueued) + " waiting)");
+    Fail(*it->second, "the request queue is full (" + std::to_string(limits_.maxQueued) + " waiting) (" + it->second->where + ")");
     active_.erase(it);
     // One warning for the first refusal and every hundredth after it, each with the count so far.
     if (stats_.refused % 100 == 1)

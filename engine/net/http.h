@@ -124,7 +124,9 @@ class Http {
   // queued Normal one instead.
   [[nodiscard]] static HttpOperation Post(HttpRequest request);
 
-  static void SetLimits(const HttpLimits& limits);  // applies to requests posted from now on
+  // Applies to requests posted from now on; the transfer and connection caps once the worker
+  // starts again (at the first request after Engine::Reset()).
+  static void SetLimits(const HttpLimits& limits);
   [[nodiscard]] static const HttpLimits& limits();
   static void SetRouting(HttpRouting routing);      // applies to requests posted from now on
   // Whether each frame waits for the transfers routines wait on (default true; false for runs

@@ -257,7 +257,7 @@ TEST_F(HttpTest, AFullQueueRefusesTheNewestEventAndKeepsSessionRequestsAhead) {
   for (const auto& r : server->requests()) order.push_back(r.body);
   EXPECT_EQ(order, (std::vector<std::string>{"event 1", "session", "event 2"}));
   int refused = 0;
-  for (const auto& a : answers) refused += a.error.find("request queue is full") != std::string::npos;
+  for (const auto& a : answers) refused += a.error == "the request queue is full (2 waiting) (POST " + kUrl + ")";
   EXPECT_EQ(refused, 2);
 }
 
