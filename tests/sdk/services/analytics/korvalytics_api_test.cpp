@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/static_state.h"
 #include "engine_test.h"
 #include "loopback_https/loopback_https_server.h"
 
@@ -155,6 +156,14 @@ TEST(KorvalyticsPost, SetsContentTypeThenAcceptAndTheTimeOutOnlyWhenPositive) {
   EXPECT_EQ(request.priority, engine::HttpPriority::High);
   EXPECT_EQ(KorvalyticsApi::PostRequest("https://h:8443/v1/x", "{}", 0, engine::HttpPriority::Normal).timeoutSeconds, 0);
   EXPECT_EQ(KorvalyticsApi::PostRequest("https://h:8443/v1/x", "{}", -5, engine::HttpPriority::Normal).timeoutSeconds, 0);
+}
+
+TEST_F(KorvalyticsApiTest, TheHostsAreSettingsThatAResetRestores) {
+  EXPECT_EQ(KorvalyticsApi::BaseURLAPI(), std::string("https://") + kApiHost + ":8443");
+  EXPECT_EQ(KorvalyticsApi::BaseURLEvent(), std::string("https://") + kEventHost + ":8443");
+  engine::StaticState::ResetAll();
+  EXPECT_EQ(KorvalyticsApi::BaseURLAPI(), "https://api.korvalytics.example:8443");
+  EXPECT_EQ(KorvalyticsApi::BaseURLEvent(), "https://events.korvalytics.example:8443");
 }
 
 TEST_F(KorvalyticsApiTest, ARestartedSessionSaysReOpen) {
