@@ -84,9 +84,10 @@ TEST_F(HttpTest, PostsTheBodyAndHeadersAndDeliversTheAnswerOnTheMainThread) {
   EXPECT_EQ(seen[0].path, "/v1/echo");
   EXPECT_EQ(seen[0].host, std::string(kHost) + ":8443");  // the production name, not the loopback port
   EXPECT_EQ(seen[0].body, R"({"a":"b"})");
-  EXPECT_EQ(seen[0].Header("Content-Type"), "application/json");
-  EXPECT_EQ(seen[0].Header("Accept"), "application/json");
-  EXPECT_EQ(seen[0].Header("Expect"), "");
+  std::string names;
+  for (const auto& [name, value] : seen[0].headers) names += name + ": " + value + "\n";
+  EXPECT_EQ(names, "Host: " + std::string(kHost) + ":8443\nContent-Type: application/json\nAccept: application/json\n"
+                   "Content-Length: 9\n");
   EXPECT_EQ(Http::inFlight(), 0u);
   EXPECT_EQ(Http::stats().succeeded, 1u);
 }

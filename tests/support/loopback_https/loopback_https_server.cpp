@@ -21,17 +21,12 @@ LoopbackHttpsServer::LoopbackHttpsServer(std::vector<std::string> hosts, ServerC
     case ServerCertificate::OtherAuthority: leaf_ = MakeLeaf(MakeAuthority("Someone else's authority"), hosts_); break;
     case ServerCertificate::OtherName: leaf_ = MakeLeaf(authority_, {"another.name.example"}); break;
   }
-  server_ = std::make_unique<httplib::SSLServer>(leaf_.certificate.get(), leaf_.key.get());
-  if (!server_->is_valid()) throw std::runtime_error("loopback HTTPS server: the TLS set-up failed");
+  server_ = std::make_unique<httplib::Server>();
   server_->set_keep_alive_max_count(1000);
   server_->set_tcp_nodelay(true);
 
-  server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    RecordedRequest r{req.method, req.path, req.get_header_value("Host"), {}, req.body};
-    for (const auto& h : req.headers) r.headers.emplace_back(h.first, h.second);
+  server_->Post(".*", [this](const httplib::Request&, httplib::Response& res) {
     std::unique_lock lock(mutex_);
-    requests_.push_back(std::move(r));
-    arrived_.notify_all();
     const ServerFault fault = fault_;
     int status = status_;
     std::string body = body_;
@@ -59,12 +54,22 @@ LoopbackHttpsServer::LoopbackHttpsServer(std::vector<std::string> hosts, ServerC
     res.set_content(body, "application/json");
   });
 
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) throw std::runtime_error("loopback HTTPS server: no free port on 127.0.0.1");
+  const int backendPort = server_->bind_to_any_port("127.0.0.1");
+  if (backendPort <= 0) throw std::runtime_error("loopback HTTPS server: no free port on 127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // stop() only reaches a server that is listening already.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+
+  // Requests are recorded as they pass the TLS front, before the HTTP server sees them.
+  front_ = std::make_unique<TlsFront>(leaf_, backendPort, [this](RawRequest raw) {
+    RecordedRequest r{std::move(raw.method), std::move(raw.path), "", std::move(raw.headers), std::move(raw.body)};
+    r.host = r.Header("Host");
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(r));
+    arrived_.notify_all();
+  });
+  port_ = front_->port();
 }
 
 LoopbackHttpsServer::~LoopbackHttpsServer() { Stop(); }
@@ -118,6 +123,7 @@ void LoopbackHttpsServer::Stop() {
     stopped_ = true;
   }
   released_.notify_all();
+  if (front_) front_->Stop();
   if (!server_) return;
   server_->stop();
   if (thread_.joinable()) thread_.join();

@@ -1,7 +1,7 @@
 #pragma once
-// A real HTTPS server on 127.0.0.1 for tests (cpp-httplib with OpenSSL). It makes a fresh
-// authority and server certificate when it starts, records every request and can be told to
-// misbehave. Clients reach it by routing the production host and port here (Routing()), so the URL,
+// A real HTTPS server on 127.0.0.1 for tests: cpp-httplib answering behind a TLS front on
+// OpenSSL. It makes a fresh authority and server certificate when it starts, records every request
+// as it was sent and can be told to misbehave. Clients reach it by routing the production host and port here (Routing()), so the URL,
 // the Host header, the TLS server name and the certificate check are the production ones.
 #include <chrono>
 #include <condition_variable>
@@ -14,9 +14,10 @@
 
 #include "engine/net/http.h"
 #include "loopback_https/test_certificates.h"
+#include "loopback_https/tls_front.h"
 
 namespace httplib {
-class SSLServer;
+class Server;
 }
 
 namespace testsupport {
@@ -45,7 +46,7 @@ struct RecordedRequest {
   std::string method;
   std::string path;
   std::string host;  // the Host header
-  std::vector<std::pair<std::string, std::string>> headers;  // by name (the server does not keep the order)
+  std::vector<std::pair<std::string, std::string>> headers;  // in the order sent
   std::string body;
   [[nodiscard]] std::string Header(const std::string& name) const;
 };
@@ -82,7 +83,8 @@ class LoopbackHttpsServer {
   std::vector<std::string> hosts_;
   KeyPair authority_, leaf_;
   std::string authorityPem_;
-  std::unique_ptr<httplib::SSLServer> server_;
+  std::unique_ptr<httplib::Server> server_;  // plain HTTP behind front_
+  std::unique_ptr<TlsFront> front_;
   std::thread thread_;
   int port_ = 0;
 

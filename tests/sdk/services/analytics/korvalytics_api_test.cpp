@@ -78,6 +78,16 @@ class KorvalyticsApiTest : public testsupport::EngineTest {
     EXPECT_EQ(seen.size(), 1u);
     return seen.empty() ? testsupport::RecordedRequest{} : seen[0];
   }
+  // A POST to `host` and `route` with exactly these headers, in this order.
+  static void ExpectPost(const testsupport::RecordedRequest& r, const std::string& host, const std::string& route) {
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, route);
+    const std::vector<std::pair<std::string, std::string>> headers{{"Host", host + ":8443"},
+                                                                   {"Content-Type", "application/json"},
+                                                                   {"Accept", "application/json"},
+                                                                   {"Content-Length", std::to_string(r.body.size())}};
+    EXPECT_EQ(r.headers, headers);
+  }
 
   std::unique_ptr<LoopbackHttpsServer> server;
   Outcomes out;
@@ -128,11 +138,7 @@ TEST_F(KorvalyticsApiTest, NewSessionPostsTheDescriptionAndReadsTheSessionIds) {
   EXPECT_EQ(out.session.SeNo, 1);
 
   const auto r = OnlyRequest();
-  EXPECT_EQ(r.method, "POST");
-  EXPECT_EQ(r.host, std::string(kApiHost) + ":8443");
-  EXPECT_EQ(r.path, "/v1/newSession");
-  EXPECT_EQ(r.Header("Content-Type"), "application/json");
-  EXPECT_EQ(r.Header("Accept"), "application/json");
+  ExpectPost(r, kApiHost, "/v1/newSession");
   EXPECT_EQ(r.body,
             R"({"event_name":"Korval_App:New_Session","event_data":"{\"appStatus\":\"first_open\"}","game_id":"game-7",)"
             R"("platform":"Android","build_version":"1.2.3","company_name":"Zelto Studio","product_name":"Zelto",)"
@@ -146,8 +152,6 @@ TEST_F(KorvalyticsApiTest, NewSessionPostsTheDescriptionAndReadsTheSessionIds) {
             R"("graphics_shader_level":"50"})");
 }
 
-// The server does not keep the order of headers; the request handed to the transport does, and
-// the transport sends its headers in that order.
 TEST(KorvalyticsPost, SetsContentTypeThenAcceptAndTheTimeOutOnlyWhenPositive) {
   const engine::HttpRequest request = KorvalyticsApi::PostRequest("https://h:8443/v1/x", "{}", 10, engine::HttpPriority::High);
   EXPECT_EQ(request.headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "application/json"},
@@ -197,8 +201,7 @@ TEST_F(KorvalyticsApiTest, RemoteConfigPostsTheIdsAndKeepsTheTableKinds) {
   EXPECT_EQ(rc["nested"]["k"].get<int64_t>(), 2);
 
   const auto r = OnlyRequest();
-  EXPECT_EQ(r.host, std::string(kApiHost) + ":8443");
-  EXPECT_EQ(r.path, "/v1/handleRemoteConfig");
+  ExpectPost(r, kApiHost, "/v1/handleRemoteConfig");
   EXPECT_EQ(r.body, R"({"gaid":"g1","buid":"b1","deid":"d1","geid":"e1","seid":"s1","seno":"1","platform":"Android","build_version":"1.2.3"})");
 }
 
@@ -219,8 +222,7 @@ TEST_F(KorvalyticsApiTest, AttributionCarriesItsTreeAsJsonTextInsideAString) {
                                         out.Success<KorvalyticsResponseHandleAttribution>(), out.Error()));
   ASSERT_EQ(out.calls, std::vector<std::string>{"success"}) << out.error;
   const auto r = OnlyRequest();
-  EXPECT_EQ(r.host, std::string(kApiHost) + ":8443");
-  EXPECT_EQ(r.path, "/v1/handleAttribution");
+  ExpectPost(r, kApiHost, "/v1/handleAttribution");
   EXPECT_EQ(r.body, R"({"gaid":"g1","buid":"b1","deid":"d1","seid":"s1","event_name":"Korval_UA:Attribution",)"
                     R"("event_data":"{\"value\":{\"network\":\"organic\",\"cost\":0.25},\"type\":\"json\"}"})");
 }
@@ -231,8 +233,7 @@ TEST_F(KorvalyticsApiTest, CustomEventGoesToTheEventHostWithItsParametersInOrder
                                   out.Success<KorvalyticsResponseCustomEvent>(), out.Error()));
   ASSERT_EQ(out.calls, std::vector<std::string>{"success"}) << out.error;
   const auto r = OnlyRequest();
-  EXPECT_EQ(r.host, std::string(kEventHost) + ":8443");
-  EXPECT_EQ(r.path, "/v1/customEvent");
+  ExpectPost(r, kEventHost, "/v1/customEvent");
   EXPECT_EQ(r.body, R"({"gaid":"g1","seid":"s1","event_name":"Korval_Progression:Level_Start",)"
                     R"("event_data":"{\"level\":3,\"time\":120}"})");
 }
