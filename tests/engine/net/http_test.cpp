@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Status500", ServerFault::Status500, ServerCertificate::Trusted, HttpResult::ProtocolError, "HTTP status 500", true},
         FaultCase{"SlowPastTheTimeOut", ServerFault::Slow, ServerCertificate::Trusted, HttpResult::ConnectionError, "Operation timed out", true},
         FaultCase{"RedirectNotFollowed", ServerFault::Redirect, ServerCertificate::Trusted, HttpResult::ProtocolError, "HTTP status 302", true},
-        FaultCase{"CutMidBody", ServerFault::CutMidBody, ServerCertificate::Trusted, HttpResult::ConnectionError, "transfer closed", true},
+        FaultCase{"ResetMidBody", ServerFault::ResetMidBody, ServerCertificate::Trusted, HttpResult::ConnectionError, "reset by peer", true},
         FaultCase{"OtherAuthority", ServerFault::None, ServerCertificate::OtherAuthority, HttpResult::ConnectionError, "certificate", false},
         FaultCase{"OtherName", ServerFault::None, ServerCertificate::OtherName, HttpResult::ConnectionError, "certificate", false}),
     [](const auto& info) { return std::string(info.param.name); });

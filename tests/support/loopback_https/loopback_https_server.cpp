@@ -39,10 +39,10 @@ LoopbackHttpsServer::LoopbackHttpsServer(std::vector<std::string> hosts, ServerC
       case ServerFault::ErrorMember: status = 200, body = R"({"error":"unknown game"})"; break;
       case ServerFault::Empty: status = 200, body.clear(); break;
       case ServerFault::Redirect: res.set_header("Location", "/elsewhere"), status = 302; break;
-      case ServerFault::CutMidBody:
+      case ServerFault::ResetMidBody:
         res.status = 200;
         res.set_content_provider(1000, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
-          if (offset > 0) return false;  // drops the connection with 500 bytes still owed
+          if (offset > 0) return false;  // closes with 500 bytes still owed; the front resets
           const std::string half(500, ' ');
           sink.write(half.data(), half.size());
           return true;
@@ -92,6 +92,7 @@ void LoopbackHttpsServer::SetFault(ServerFault fault, std::chrono::milliseconds 
   std::lock_guard lock(mutex_);
   fault_ = fault;
   delay_ = delay;
+  front_->SetResetWhenTheServerCloses(fault == ServerFault::ResetMidBody);
 }
 
 std::vector<RecordedRequest> LoopbackHttpsServer::requests() const {

@@ -37,7 +37,7 @@ enum class ServerFault {
   NotJson,      // 200 with a body that is not JSON
   ErrorMember,  // 200 with {"error": "..."}
   Empty,        // 200 with an empty body
-  CutMidBody,   // promises a body and closes the connection half way through it
+  ResetMidBody, // promises a body and resets the connection half way through it
   Hang,         // answers only once ReleaseHangs() is called or the server stops
   Redirect,     // 302 to another path of the same host
 };

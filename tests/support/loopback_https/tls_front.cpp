@@ -121,6 +121,7 @@ void TlsFront::Relay(int client) {
   SSL* ssl = SSL_new(context_);
   SSL_set_fd(ssl, client);
   int backend = -1;
+  bool reset = false;
   if (SSL_accept(ssl) == 1) {
     backend = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = Loopback(backendPort_);
@@ -145,9 +146,14 @@ void TlsFront::Relay(int client) {
         if (open && p[1].revents) {
           const ssize_t n = recv(backend, buffer, sizeof buffer, 0);
           open = n > 0 && SSL_write(ssl, buffer, int(n)) > 0;
+          if (n == 0 && reset_) {
+            const linger abort{1, 0};  // closing now sends a reset
+            setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            reset = true;
+          }
         }
       }
-      SSL_shutdown(ssl);  // the answer ends where the backend stopped: a clean close, not a broken one
+      if (!reset) SSL_shutdown(ssl);
     }
   }
   SSL_free(ssl);

@@ -33,6 +33,9 @@ class TlsFront {
   [[nodiscard]] int port() const { return port_; }
   // Closes the port and every connection.
   void Stop();
+  // When the HTTP server closes a connection, reset the client's (a connection lost mid-answer)
+  // instead of closing it cleanly.
+  void SetResetWhenTheServerCloses(bool reset) { reset_ = reset; }
 
  private:
   void Accept();
@@ -44,6 +47,7 @@ class TlsFront {
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> reset_{false};
   std::thread acceptor_;
   std::mutex mutex_;
   std::vector<std::thread> connections_;  // guarded by mutex_

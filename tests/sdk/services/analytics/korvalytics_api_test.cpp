@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ErrorMember", ServerFault::ErrorMember, ServerCertificate::Trusted,
                   "the service answered with an error: unknown game", true},
         FaultCase{"Empty", ServerFault::Empty, ServerCertificate::Trusted, "the answer is empty", true},
-        FaultCase{"CutMidBody", ServerFault::CutMidBody, ServerCertificate::Trusted, "transfer closed", true},
+        FaultCase{"ResetMidBody", ServerFault::ResetMidBody, ServerCertificate::Trusted, "reset by peer", true},
         FaultCase{"Hang", ServerFault::Hang, ServerCertificate::Trusted, "Operation", true},
         FaultCase{"OtherAuthority", ServerFault::None, ServerCertificate::OtherAuthority, "certificate", false},
         FaultCase{"OtherName", ServerFault::None, ServerCertificate::OtherName, "certificate", false}),
