@@ -21,6 +21,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/register_types.h"
+#include "engine/net/http.h"
 #include "foundation/register_types.h"
 #include "game/flow/run_summary.h"
 #include "game/register_types.h"
@@ -72,6 +73,8 @@ int Play(const PlayOptions& options) {
     });
   else
     engine::WallClock::FollowSimulatedTime();  // playtime and time stamps follow the simulated run
+  // Paced frames must never wait on the network; headless ones wait for the answers routines await.
+  engine::Http::SetFrameWaits(!options.realtime);
 
   if (!options.input.empty()) {
     try {

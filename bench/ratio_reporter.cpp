@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "allocation_count.h"
 #include "instruction_count.h"
@@ -43,6 +44,9 @@ std::string Key(const std::string& name, const std::vector<int64_t>& args) {
   return key;
 }
 
+// Sides timed by the wall clock (Pair::UseRealTime).
+std::set<std::string> realTimeNames;
+
 void RegisterSide(const Pair& pair, const std::string& name, Function fn) {
   const size_t arity = pair.args.empty() ? 0 : pair.args.front().size();
   auto* b = benchmark::RegisterBenchmark(name.c_str(), [name, fn, arity](benchmark::State& state) {
@@ -53,6 +57,10 @@ void RegisterSide(const Pair& pair, const std::string& name, Function fn) {
   });
   for (const auto& args : pair.args) b->Args(args);
   b->Unit(pair.unit);
+  if (pair.realTime) {
+    b->UseRealTime();
+    realTimeNames.insert(name);
+  }
   if (countingInstructions) b->Iterations(pair.countedIterations);
 }
 
@@ -112,7 +120,8 @@ class Collector : public benchmark::ConsoleReporter {
         m.seconds.resize(rep + 1, 0);
         m.sequence.resize(rep + 1, -1);
       }
-      m.seconds[rep] = r.cpu_accumulated_time / double(r.iterations);
+      const bool wall = realTimeNames.count(r.run_name.function_name) > 0;
+      m.seconds[rep] = (wall ? r.real_accumulated_time : r.cpu_accumulated_time) / double(r.iterations);
       m.sequence[rep] = PlaceInTime(key, r.iterations, rep > 0 ? m.sequence[rep - 1] : -1);
       // The highest of the repetitions: an allocation in any of them is one too many.
       if (auto c = r.counters.find(kAllocsCounter); c != r.counters.end())
@@ -209,7 +218,7 @@ std::vector<Row> Rows(const std::map<std::string, Measured>& measured, const Ins
 }
 
 void PrintBlock(const std::vector<Row>& rows, const InstructionCounts& counts, bool withInstructions) {
-  std::printf("\nRatios against the baseline measured in the same run (CPU time: median of the interleaved "
+  std::printf("\nRatios against the baseline measured in the same run (CPU time, or wall time for work on other threads: median of the interleaved "
               "repetitions and their spread; instructions per iteration under callgrind):\n");
   size_t width = 4;
   for (const Row& r : rows) width = std::max(width, r.name.size());
@@ -256,6 +265,10 @@ Pair* Pair::Args(std::vector<int64_t> values) {
 }
 Pair* Pair::Unit(benchmark::TimeUnit u) {
   unit = u;
+  return this;
+}
+Pair* Pair::UseRealTime() {
+  realTime = true;
   return this;
 }
 Pair* Pair::CountedIterations(int64_t iterations) {

@@ -55,6 +55,9 @@ class Pair {
   Pair* Arg(int64_t value);
   Pair* Args(std::vector<int64_t> values);
   Pair* Unit(benchmark::TimeUnit unit);
+  // Times both sides by the wall clock instead of the calling thread's CPU time: for work that
+  // runs on other threads (a transfer on the network worker).
+  Pair* UseRealTime();
   // Iterations of each side under callgrind; instruction counts need few.
   Pair* CountedIterations(int64_t iterations);
 
@@ -65,6 +68,7 @@ class Pair {
   double target;  // 0 for a single benchmark
   std::vector<std::vector<int64_t>> args;
   benchmark::TimeUnit unit = benchmark::kNanosecond;
+  bool realTime = false;
   int64_t countedIterations = 100;
 };
 

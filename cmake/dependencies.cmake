@@ -4,6 +4,7 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
@@ -22,7 +23,7 @@ target_link_libraries(recastnavigation INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LI
 
 if(ZELTO_TESTS)
   find_package(GTest REQUIRED)
-  pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ZELTO_BENCH)
   find_package(benchmark REQUIRED)

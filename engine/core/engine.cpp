@@ -54,6 +54,7 @@ void Engine::Step(double unscaledDelta) {
   Time::BeginFrame(unscaledDelta);
   MainThreadQueue::Drain();
   LogHub::DeliverQueued();
+  ForModules([](EngineModule* m) { m->OnDeliver(); });
   ForModules([](EngineModule* m) { m->OnInput(); });
   World::RunStarts();
   // Fixed steps catch up with scaled time; a time scale of 0 runs none.

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. One frame, in this order:
 //   1. time            scaled and unscaled frame time advance
-//   2. main-thread queue and log entries from other threads are delivered
+//   2. main-thread queue, log entries and modules' deliveries from other threads (HTTP results;
+//      headless runs first wait, bounded, for the transfers routines wait on)
 //   3. input           modules' input work (touches)
 //   4. start           Start of components enabled since the last start phase
 //   5. fixed steps     as many as the scaled time allows; each: FixedUpdate, modules' simulation
@@ -27,6 +28,7 @@ namespace engine {
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
+  virtual void OnDeliver() {}  // hands over what other threads finished
   virtual void OnInput() {}
   virtual void OnFixedStep(float fixedDeltaTime) {}
   virtual void OnFrame() {}
