@@ -20,23 +20,17 @@ struct Quaternion;
 struct Color;
 struct Rect;
 
-#define ENGINE_DECLARE_LEAF(T, Name)                           \
+// The codec of one leaf type; further members (a number leaf's Finite) may follow.
+#define ENGINE_DECLARE_LEAF(T, Name, ...)                      \
   template <>                                                  \
   struct LeafCodec<T> {                                        \
     static constexpr const char* kName = Name;                 \
     static void Write(const T& value, nlohmann::json& out);    \
     static void Read(const nlohmann::json& in, T& value);      \
+    __VA_ARGS__                                                \
   };
-
 // A leaf holding floating-point numbers, with the check that they are all finite.
-#define ENGINE_DECLARE_NUMBER_LEAF(T, Name)                    \
-  template <>                                                  \
-  struct LeafCodec<T> {                                        \
-    static constexpr const char* kName = Name;                 \
-    static void Write(const T& value, nlohmann::json& out);    \
-    static void Read(const nlohmann::json& in, T& value);      \
-    static bool Finite(const T& value);                        \
-  };
+#define ENGINE_DECLARE_NUMBER_LEAF(T, Name) ENGINE_DECLARE_LEAF(T, Name, static bool Finite(const T& value);)
 
 ENGINE_DECLARE_LEAF(bool, "bool")
 ENGINE_DECLARE_LEAF(int32_t, "int")
