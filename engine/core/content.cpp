@@ -286,7 +286,7 @@ class Builder {
     // A "name" that is not a string is reported with the other fields, in pass 2.
     auto nameIt = o.find("name");
     std::string name = nameIt != o.end() && nameIt->is_string() ? nameIt->get<std::string>() : "GameObject";
-    std::string where = "object '" + name + "'" + IdText(o);
+    std::string where = "object '" + Excerpt(name) + "'" + IdText(o);
     for (auto it = o.begin(); it != o.end(); ++it)
       if (!kObjectKeys.count(it.key())) throw ContentError(where + ": unknown key '" + Excerpt(it.key()) + "'");
 
@@ -359,7 +359,7 @@ class Builder {
     const TypeInfo* type = TypeRegistry::Find(t.get<std::string>());
     if (!type) throw ContentError(where + ": unknown type '" + Excerpt(t.get<std::string>()) + "'");
     if (mustBe && !type->IsA(*mustBe))
-      throw ContentError(where + ": '" + t.get<std::string>() + "' is not a " + std::string(mustBe->name));
+      throw ContentError(where + ": '" + Excerpt(t.get<std::string>()) + "' is not a " + std::string(mustBe->name));
     return type;
   }
 
@@ -373,7 +373,7 @@ class Builder {
 
   GameObject* BuildPrefabInstance(const json& o, Transform* parent) {
     const std::string prefab = o["prefab"].is_string() ? o["prefab"].get<std::string>() : "";
-    std::string where = "prefab instance '" + prefab + "'" + IdText(o);
+    std::string where = "prefab instance '" + Excerpt(prefab) + "'" + IdText(o);
     for (auto it = o.begin(); it != o.end(); ++it)
       if (!kPrefabInstanceKeys.count(it.key()))
         throw ContentError(where + ": unknown key '" + Excerpt(it.key()) + "'");
@@ -391,15 +391,16 @@ class Builder {
         std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
         std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
         Transform* t = childPath.empty() ? go->transform() : go->transform()->Find(childPath);
-        if (!t) throw ContentError(where + ": override '" + key + "': no child '" + childPath + "'");
+        if (!t) throw ContentError(where + ": override '" + Excerpt(key) + "': no child '" + Excerpt(childPath) + "'");
         Component* target = nullptr;
         for (auto& c : t->gameObject()->components())
           if (c->GetType().name == typeName) {
             target = c.get();
             break;
           }
-        if (!target) throw ContentError(where + ": override '" + key + "': no component '" + typeName + "'");
-        pending_.push_back({target, &ov.value(), where + ", override '" + key + "'", {}});
+        if (!target)
+          throw ContentError(where + ": override '" + Excerpt(key) + "': no component '" + Excerpt(typeName) + "'");
+        pending_.push_back({target, &ov.value(), where + ", override '" + Excerpt(key) + "'", {}});
       }
     }
     return go;
