@@ -85,18 +85,23 @@ void Queue(const PendingEvent& event) { S().pending.push_back(event); }
 
 void BuildFrame() {
   State& s = S();
+  // Ended touches go; the index is updated in place, so a steady frame allocates nothing.
   size_t kept = 0;
   for (size_t i = 0; i < s.touches.size(); ++i) {
-    if (Over(s.touches[i])) continue;
-    s.touches[kept] = s.touches[i];
-    s.previous[kept] = s.previous[i];
+    if (Over(s.touches[i])) {
+      s.byFinger.erase(s.touches[i].fingerId);
+      continue;
+    }
+    if (kept != i) {
+      s.touches[kept] = s.touches[i];
+      s.previous[kept] = s.previous[i];
+      s.byFinger[s.touches[kept].fingerId] = kept;
+    }
     ++kept;
   }
   s.touches.resize(kept);
   s.previous.resize(kept);
-  s.byFinger.clear();
   for (size_t i = 0; i < s.touches.size(); ++i) {
-    s.byFinger[s.touches[i].fingerId] = i;
     s.previous[i] = s.touches[i].position;
     s.touches[i].phase = s.cancelPending ? TouchPhase::Canceled : TouchPhase::Stationary;
     s.touches[i].deltaPosition = Vector2::zero;
