@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -223,6 +224,17 @@ TEST_F(Persistence, LoadFromDiskGivesNoneForMissingEmptyAndBadFiles) {
   ASSERT_EQ(record.data.size(), 1u);
   EXPECT_EQ(record.data[0].key, "tutorial_state");
   EXPECT_EQ(record.data[0].value, 3);
+}
+
+TEST_F(Persistence, AFifoInThePlaceOfAStoreIsKeptAsideWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((dataDir / "s.zelto").c_str(), 0600), 0);
+  ValueDatabase<int> db("s");
+  EXPECT_TRUE(log.Contains("not a regular file")) << log.Dump();
+  EXPECT_EQ(testsupport::ReadDataFile(dataDir, "s.zelto"), R"({"data":[]})");
+  int aside = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dataDir))
+    aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(aside, 1);
 }
 
 TEST_F(Persistence, SaveNamesCannotLeaveTheDataFolder) {
