@@ -1,9 +1,13 @@
 // zelto: the game's program. `zelto play` runs the game headless from the SDK's bootstrap scene.
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "app/play.h"
 #include "app/snapshots.h"
+#include "engine/core/engine.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"zelto: a mobile action-survival game, run headless"};
@@ -14,7 +18,18 @@ int main(int argc, char** argv) {
   play->add_option("--content", options.content, "Content folder (build.json, scenes, prefabs, assets)")
       ->check(CLI::ExistingDirectory);
   play->add_option("--seconds", options.seconds, "Simulated seconds to run (default 30)")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            double seconds = 0;
+            if (!CLI::detail::lexical_cast(text, seconds) || !std::isfinite(seconds) || seconds <= 0)
+              return "--seconds must be a positive number of seconds, got " + text;
+            // The engine counts frames in an int.
+            if (seconds / engine::Engine::frameDelta() > double(std::numeric_limits<int>::max()))
+              return "--seconds " + text + " is more frames than a run can count (at most " +
+                     std::to_string(int64_t(std::numeric_limits<int>::max() * engine::Engine::frameDelta())) + " s)";
+            return {};
+          },
+          "SECONDS"));
   auto* seedOpt = play->add_option("--seed", seed, "Seed of the random source");
   play->add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
   play->add_option("--input", options.input, "Touch script to replay (format in README.md)")

@@ -93,11 +93,22 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view b
 }
 
 FileResult ReadFile(const std::filesystem::path& path, std::string& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that opening a FIFO put in a file's place returns at once; it is then refused.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT || err == ENOTDIR) return {false, "cannot read " + path.string() + ": file does not exist"};
     return Fail("cannot read", path, err);
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    int err = errno;
+    ::close(fd);
+    return Fail("cannot read", path, err);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return {false, "cannot read " + path.string() + ": not a regular file"};
   }
   std::string data;
   char buffer[64 * 1024];

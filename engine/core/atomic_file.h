@@ -18,8 +18,9 @@ struct FileResult {
 // temporary file is removed. A kill mid-write can leave a stray temporary file, never a torn target.
 [[nodiscard]] FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
-// Reads a whole file into `out` (left untouched on failure); the error says whether the file is
-// missing or why it could not be read.
+// Reads a whole regular file into `out` (left untouched on failure); the error says whether the
+// file is missing, is not a regular file (a FIFO, a device, a folder: refused without blocking) or
+// why it could not be read.
 [[nodiscard]] FileResult ReadFile(const std::filesystem::path& path, std::string& out);
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/atomic_file.h"
+#include "engine/core/excerpt.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -44,13 +47,13 @@ struct Resolver {
     if (j.is_null()) return nullptr;
     if (!j.is_object() || j.size() != 1)
       throw ContentError("expected a reference (null, {\"ref\": id}, {\"asset\": path} or {\"prefab\": name}), got " +
-                         j.dump());
+                         JsonExcerpt(j));
     Object* found = nullptr;
     if (auto it = j.find("ref"); it != j.end()) {
       if (!it->is_number_integer()) throw ContentError("\"ref\" must be a whole number");
       if (!ids) throw ContentError("an asset cannot refer to scene objects");
       auto f = ids->find(it->get<int64_t>());
-      if (f == ids->end()) throw ContentError("dangling reference: no object or component with id " + it->dump());
+      if (f == ids->end()) throw ContentError("dangling reference: no object or component with id " + JsonExcerpt(*it));
       found = f->second;
     } else if (auto it = j.find("asset"); it != j.end()) {
       if (!it->is_string()) throw ContentError("\"asset\" must be a path string");
@@ -63,7 +66,7 @@ struct Resolver {
       found = World::Lookup(uint32_t(id & 0xffffffffu), uint32_t(id >> 32));
       if (!found) return nullptr;  // the original's target is gone: the clone's is too
     } else {
-      throw ContentError("unknown reference form " + j.dump());
+      throw ContentError("unknown reference form " + JsonExcerpt(j));
     }
     return Adapt(found, kind);
   }
@@ -86,8 +89,10 @@ struct Resolver {
 
 class JsonReader final : public Visitor {
  public:
+  // A clone (handles allowed) carries run-time values, which may be infinite; a file may give a
+  // non-finite number only to a field that takes one.
   JsonReader(const json& root, const Resolver& resolver, std::set<std::string> reserved)
-      : resolver_(resolver) {
+      : resolver_(resolver), finiteOnly_(!resolver.allowHandles) {
     frames_.push_back({&root, std::move(reserved)});
   }
 
@@ -95,6 +100,9 @@ class JsonReader final : public Visitor {
     const json* j = Child(name);
     if (!j) return;
     Guard(name, [&] { ops.read(*j, value); });
+    if (finiteOnly_ && ops.finite && !ops.finite(value))
+      Fail(name, "expected finite numbers, got " + JsonExcerpt(*j) + " (infinite or not a number as a " + ops.typeName +
+                     ")");
   }
 
   void Reference(std::string_view name, RefBase& ref, const RefKind& kind) override {
@@ -200,10 +208,11 @@ class JsonReader final : public Visitor {
     Frame& f = frames_.back();
     if (f.isArray || !f.node->is_object()) return;
     for (auto it = f.node->begin(); it != f.node->end(); ++it)
-      if (!f.used.count(it.key())) throw ContentError("unknown field '" + FieldPath(it.key()) + "'");
+      if (!f.used.count(it.key())) throw ContentError("unknown field '" + FieldPath(Excerpt(it.key())) + "'");
   }
 
   const Resolver& resolver_;
+  const bool finiteOnly_;
   std::vector<Frame> frames_;
   std::vector<std::string> path_;
 };
@@ -277,9 +286,9 @@ class Builder {
     // A "name" that is not a string is reported with the other fields, in pass 2.
     auto nameIt = o.find("name");
     std::string name = nameIt != o.end() && nameIt->is_string() ? nameIt->get<std::string>() : "GameObject";
-    std::string where = "object '" + name + "'" + IdText(o);
+    std::string where = "object '" + Excerpt(name) + "'" + IdText(o);
     for (auto it = o.begin(); it != o.end(); ++it)
-      if (!kObjectKeys.count(it.key())) throw ContentError(where + ": unknown key '" + it.key() + "'");
+      if (!kObjectKeys.count(it.key())) throw ContentError(where + ": unknown key '" + Excerpt(it.key()) + "'");
 
     const TypeInfo* transformType = &Transform::StaticType();
     const json* tj = nullptr;
@@ -342,15 +351,15 @@ class Builder {
 
   static std::string IdText(const json& o) {
     auto it = o.find("id");
-    return it == o.end() ? "" : " (id " + it->dump() + ")";
+    return it == o.end() ? "" : " (id " + JsonExcerpt(*it) + ")";
   }
 
   static const TypeInfo* FindType(const json& t, const std::string& where, const TypeInfo* mustBe) {
     if (!t.is_string()) throw ContentError(where + ": \"type\" must be a type name");
     const TypeInfo* type = TypeRegistry::Find(t.get<std::string>());
-    if (!type) throw ContentError(where + ": unknown type '" + t.get<std::string>() + "'");
+    if (!type) throw ContentError(where + ": unknown type '" + Excerpt(t.get<std::string>()) + "'");
     if (mustBe && !type->IsA(*mustBe))
-      throw ContentError(where + ": '" + t.get<std::string>() + "' is not a " + std::string(mustBe->name));
+      throw ContentError(where + ": '" + Excerpt(t.get<std::string>()) + "' is not a " + std::string(mustBe->name));
     return type;
   }
 
@@ -364,9 +373,10 @@ class Builder {
 
   GameObject* BuildPrefabInstance(const json& o, Transform* parent) {
     const std::string prefab = o["prefab"].is_string() ? o["prefab"].get<std::string>() : "";
-    std::string where = "prefab instance '" + prefab + "'" + IdText(o);
+    std::string where = "prefab instance '" + Excerpt(prefab) + "'" + IdText(o);
     for (auto it = o.begin(); it != o.end(); ++it)
-      if (!kPrefabInstanceKeys.count(it.key())) throw ContentError(where + ": unknown key '" + it.key() + "'");
+      if (!kPrefabInstanceKeys.count(it.key()))
+        throw ContentError(where + ": unknown key '" + Excerpt(it.key()) + "'");
     GameObject* templ = Content::LoadPrefab(prefab);
     GameObject* go = CloneInto(templ, scene_, parent);
     Register(o, go, where);
@@ -381,15 +391,16 @@ class Builder {
         std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
         std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
         Transform* t = childPath.empty() ? go->transform() : go->transform()->Find(childPath);
-        if (!t) throw ContentError(where + ": override '" + key + "': no child '" + childPath + "'");
+        if (!t) throw ContentError(where + ": override '" + Excerpt(key) + "': no child '" + Excerpt(childPath) + "'");
         Component* target = nullptr;
         for (auto& c : t->gameObject()->components())
           if (c->GetType().name == typeName) {
             target = c.get();
             break;
           }
-        if (!target) throw ContentError(where + ": override '" + key + "': no component '" + typeName + "'");
-        pending_.push_back({target, &ov.value(), where + ", override '" + key + "'", {}});
+        if (!target)
+          throw ContentError(where + ": override '" + Excerpt(key) + "': no component '" + Excerpt(typeName) + "'");
+        pending_.push_back({target, &ov.value(), where + ", override '" + Excerpt(key) + "'", {}});
       }
     }
     return go;
@@ -489,18 +500,20 @@ std::string Content::SceneFile(const std::string& scenePath) { return scenePath 
 
 json Content::ReadJson(const std::string& file) {
   const std::filesystem::path full = C().root / file;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) throw ContentError((full).string() + ": cannot be read (missing or not permitted)");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
+  std::string text;
+  if (FileResult read = engine::ReadFile(full, text); !read) throw ContentError(read.error);
+  if (std::string deep = JsonDepthProblem(text); !deep.empty()) throw ContentError(full.string() + ": " + deep);
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
     std::string what = e.what();
     auto pos = what.find("syntax error");
     throw ContentError(full.string() + ": JSON syntax error at " + LineColumn(text, e.byte ? e.byte - 1 : 0) +
-                       (pos == std::string::npos ? "" : " (" + what.substr(pos) + ")"));
+                       (pos == std::string::npos ? "" : " (" + ParseErrorExcerpt(what.substr(pos)) + ")"));
+  } catch (const json::out_of_range&) {
+    throw ContentError(full.string() + ": a number is outside the range of a double");
+  } catch (const json::exception& e) {
+    throw ContentError(full.string() + ": " + e.what());
   }
 }
 
@@ -524,7 +537,7 @@ void Content::BuildScene(const json& doc, const std::string& file, Scene& into) 
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       throw ContentError("expected {\"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "objects") throw ContentError("unknown key '" + it.key() + "'");
+      if (it.key() != "objects") throw ContentError("unknown key '" + Excerpt(it.key()) + "'");
     Builder b(into, false);
     for (const json& o : doc["objects"]) b.Build(o, nullptr);
     b.ReadFields();
@@ -543,7 +556,7 @@ Object* Content::LoadAsset(std::string_view path) {
     throw ContentError(full + ": an asset needs a \"type\"");
   const TypeInfo* type = TypeRegistry::Find(doc["type"].get<std::string>());
   if (!type || !type->IsA(Asset::StaticType()) || !type->create)
-    throw ContentError(full + ": '" + doc["type"].get<std::string>() + "' is not a known data-asset type");
+    throw ContentError(full + ": '" + Excerpt(doc["type"].get<std::string>()) + "' is not a known data-asset type");
   auto* asset = static_cast<Asset*>(type->create());
   asset->path_ = std::string(path);
   asset->SetName(asset->path_.substr(asset->path_.find_last_of('/') + 1));
@@ -581,7 +594,7 @@ GameObject* Content::LoadPrefab(std::string_view name) {
   try {
     if (!doc.is_object() || !doc.contains("root")) throw ContentError("expected {\"root\": object}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "root") throw ContentError("unknown key '" + it.key() + "'");
+      if (it.key() != "root") throw ContentError("unknown key '" + Excerpt(it.key()) + "'");
     Builder b(*staging, false);
     root = b.Build(doc["root"], nullptr);
     b.ReadFields();

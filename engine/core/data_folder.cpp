@@ -1,8 +1,11 @@
 #include "engine/core/data_folder.h"
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -19,7 +22,32 @@ struct State {
   std::mutex mutex;
   std::optional<std::filesystem::path> chosen;  // unset: Default()
   bool created = false;
+  bool failureLogged = false;  // a folder that cannot be made is reported once, not on every look-up
 };
+
+// Removes the temporary files "<name>.tmp-<pid>-<n>" that a write killed before its rename left
+// (WriteFileAtomic). Runs once per folder, before this process writes there; a file of a process
+// that still runs (another instance on the same folder) is left alone.
+void RemoveStrayTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) continue;
+    const std::string rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+      continue;
+    const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    const bool alive = pid != long(::getpid()) && pid > 0 && pid <= INT32_MAX &&
+                       (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+    std::error_code typeError;
+    if (alive || !it->is_regular_file(typeError)) continue;
+    std::error_code removeError;
+    std::filesystem::remove(it->path(), removeError);
+  }
+}
 
 State& GetState() {
   static State* state = new State;
@@ -41,6 +69,7 @@ std::filesystem::path HomeFolder() {
     std::lock_guard lock(state.mutex);
     state.chosen.reset();
     state.created = false;
+    state.failureLogged = false;
   });
   return true;
 }();
@@ -64,6 +93,9 @@ std::filesystem::path DataFolder::Path() {
     if (state.created) return folder;
     std::filesystem::create_directories(folder, ec);
     state.created = !ec;
+    if (state.created) RemoveStrayTemporaries(folder);
+    if (ec && state.failureLogged) return folder;
+    if (ec) state.failureLogged = true;
   }
   if (ec) Debug::LogError("DataFolder: cannot create " + folder.string() + ": " + ec.message());
   return folder;
@@ -74,6 +106,7 @@ void DataFolder::Set(std::filesystem::path folder) {
   std::lock_guard lock(state.mutex);
   state.chosen = std::move(folder);
   state.created = false;
+  state.failureLogged = false;
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@ namespace engine {
 // The folder persistent data (prefs, saves) lives in. Thread-safe.
 class DataFolder {
  public:
-  // The folder in use; created on first use after start-up or Set(). A creation failure is logged
-  // as an error and the path is still returned (the write that follows reports its own failure).
+  // The folder in use; created on first use after start-up or Set(), when the temporary files of
+  // writes killed in an earlier run are removed from it. A creation failure is logged once as an
+  // error and the path is still returned (the write that follows reports its own failure).
   static std::filesystem::path Path();
   // Chooses the folder (--data-dir, or a test's temporary folder). Call before anything loads from
   // it: stores already loaded (PlayerPrefs) keep using the folder they loaded from.

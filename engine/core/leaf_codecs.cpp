@@ -1,9 +1,11 @@
 #include "engine/core/leaf_codecs.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
@@ -18,7 +20,7 @@ namespace {
 
 [[noreturn]] void Wrong(const char* expected, const json& got) {
   throw ContentError(std::string("expected ") + expected + ", got " + got.type_name() +
-                     (got.is_primitive() ? " " + got.dump() : std::string()));
+                     (got.is_primitive() ? " " + JsonExcerpt(got) : std::string()));
 }
 
 template <class T>
@@ -26,16 +28,16 @@ T Integer(const json& in, const char* name) {
   if (in.is_number_integer() || in.is_number_unsigned()) {
     if (in.is_number_unsigned()) {
       auto v = in.get<uint64_t>();
-      if (v > uint64_t(std::numeric_limits<T>::max())) throw ContentError(std::string(name) + " out of range: " + in.dump());
+      if (v > uint64_t(std::numeric_limits<T>::max())) throw ContentError(std::string(name) + " out of range: " + JsonExcerpt(in));
       return T(v);
     }
     auto v = in.get<int64_t>();
     if constexpr (std::is_unsigned_v<T>) {
-      if (v < 0) throw ContentError(std::string(name) + " cannot be negative: " + in.dump());
-      if (uint64_t(v) > uint64_t(std::numeric_limits<T>::max())) throw ContentError(std::string(name) + " out of range: " + in.dump());
+      if (v < 0) throw ContentError(std::string(name) + " cannot be negative: " + JsonExcerpt(in));
+      if (uint64_t(v) > uint64_t(std::numeric_limits<T>::max())) throw ContentError(std::string(name) + " out of range: " + JsonExcerpt(in));
     } else {
       if (v < int64_t(std::numeric_limits<T>::min()) || v > int64_t(std::numeric_limits<T>::max()))
-        throw ContentError(std::string(name) + " out of range: " + in.dump());
+        throw ContentError(std::string(name) + " out of range: " + JsonExcerpt(in));
     }
     return T(v);
   }
@@ -145,6 +147,23 @@ void LeafCodec<Rect>::Read(const json& in, Rect& r) {
   r = Rect(f[0], f[1], f[2], f[3]);
 }
 
+namespace {
+bool AllFinite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+}  // namespace
+
+bool LeafCodec<float>::Finite(const float& v) { return std::isfinite(v); }
+bool LeafCodec<double>::Finite(const double& v) { return std::isfinite(v); }
+bool LeafCodec<Vector2>::Finite(const Vector2& v) { return AllFinite({v.x, v.y}); }
+bool LeafCodec<Vector3>::Finite(const Vector3& v) { return AllFinite({v.x, v.y, v.z}); }
+bool LeafCodec<Vector4>::Finite(const Vector4& v) { return AllFinite({v.x, v.y, v.z, v.w}); }
+bool LeafCodec<Quaternion>::Finite(const Quaternion& q) { return AllFinite({q.x, q.y, q.z, q.w}); }
+bool LeafCodec<Color>::Finite(const Color& c) { return AllFinite({c.r, c.g, c.b, c.a}); }
+bool LeafCodec<Rect>::Finite(const Rect& r) { return AllFinite({r.x, r.y, r.width, r.height}); }
+
 namespace detail {
 
 void WriteEnum(int64_t value, std::span<const char* const> names, json& out) {
@@ -163,7 +182,7 @@ int64_t ReadEnum(const json& in, std::span<const char* const> names, const char*
     std::string all;
     for (auto* n : names)
       if (n) all += (all.empty() ? "" : ", ") + std::string(n);
-    throw ContentError("unknown value \"" + s + "\"" + (all.empty() ? "" : " (one of: " + all + ")"));
+    throw ContentError("unknown value \"" + Excerpt(s) + "\"" + (all.empty() ? "" : " (one of: " + all + ")"));
   }
   return Integer<int64_t>(in, typeName);
 }

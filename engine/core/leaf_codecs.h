@@ -20,28 +20,32 @@ struct Quaternion;
 struct Color;
 struct Rect;
 
-#define ENGINE_DECLARE_LEAF(T, Name)                           \
+// The codec of one leaf type; further members (a number leaf's Finite) may follow.
+#define ENGINE_DECLARE_LEAF(T, Name, ...)                      \
   template <>                                                  \
   struct LeafCodec<T> {                                        \
     static constexpr const char* kName = Name;                 \
     static void Write(const T& value, nlohmann::json& out);    \
     static void Read(const nlohmann::json& in, T& value);      \
+    __VA_ARGS__                                                \
   };
+// A leaf holding floating-point numbers, with the check that they are all finite.
+#define ENGINE_DECLARE_NUMBER_LEAF(T, Name) ENGINE_DECLARE_LEAF(T, Name, static bool Finite(const T& value);)
 
 ENGINE_DECLARE_LEAF(bool, "bool")
 ENGINE_DECLARE_LEAF(int32_t, "int")
 ENGINE_DECLARE_LEAF(uint32_t, "uint")
 ENGINE_DECLARE_LEAF(int64_t, "long")
 ENGINE_DECLARE_LEAF(uint64_t, "ulong")
-ENGINE_DECLARE_LEAF(float, "float")
-ENGINE_DECLARE_LEAF(double, "double")
+ENGINE_DECLARE_NUMBER_LEAF(float, "float")
+ENGINE_DECLARE_NUMBER_LEAF(double, "double")
 ENGINE_DECLARE_LEAF(std::string, "string")
-ENGINE_DECLARE_LEAF(Vector2, "Vector2")
-ENGINE_DECLARE_LEAF(Vector3, "Vector3")
-ENGINE_DECLARE_LEAF(Vector4, "Vector4")
-ENGINE_DECLARE_LEAF(Quaternion, "Quaternion")
-ENGINE_DECLARE_LEAF(Color, "Color")
-ENGINE_DECLARE_LEAF(Rect, "Rect")
+ENGINE_DECLARE_NUMBER_LEAF(Vector2, "Vector2")
+ENGINE_DECLARE_NUMBER_LEAF(Vector3, "Vector3")
+ENGINE_DECLARE_NUMBER_LEAF(Vector4, "Vector4")
+ENGINE_DECLARE_NUMBER_LEAF(Quaternion, "Quaternion")
+ENGINE_DECLARE_NUMBER_LEAF(Color, "Color")
+ENGINE_DECLARE_NUMBER_LEAF(Rect, "Rect")
 
 // Names of an enum's values, index = value; specialise to let content name them.
 template <class E>

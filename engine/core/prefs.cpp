@@ -15,6 +15,8 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
+#include "engine/core/excerpt.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 
@@ -72,34 +74,35 @@ std::optional<float> FloatFromJson(const Json& json) {
 
 // Returns an empty string on success, else what is wrong with the document.
 std::string Parse(const std::string& text, std::map<std::string, Value>& out) {
+  if (std::string deep = JsonDepthProblem(text); !deep.empty()) return deep;
   Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded()) return "not valid JSON";
   if (!doc.is_object()) return "top level is not an object";
   for (const auto& [key, item] : doc.items()) {
     if (!item.is_object() || !item.contains("type") || !item.contains("value") || !item["type"].is_string()) {
-      return "entry \"" + key + "\" is not {\"type\": ..., \"value\": ...}";
+      return "entry \"" + Excerpt(key) + "\" is not {\"type\": ..., \"value\": ...}";
     }
     const std::string type = item["type"].get<std::string>();
     const Json& value = item["value"];
     if (type == "int") {
-      if (!value.is_number_integer()) return "entry \"" + key + "\" is not an integer";
+      if (!value.is_number_integer()) return "entry \"" + Excerpt(key) + "\" is not an integer";
       if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) {
-        return "entry \"" + key + "\" is out of int range";
+        return "entry \"" + Excerpt(key) + "\" is out of int range";
       }
       auto wide = value.get<int64_t>();
       if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        return "entry \"" + key + "\" is out of int range";
+        return "entry \"" + Excerpt(key) + "\" is out of int range";
       }
       out[key] = static_cast<int>(wide);
     } else if (type == "float") {
       std::optional<float> f = FloatFromJson(value);
-      if (!f) return "entry \"" + key + "\" is not a float";
+      if (!f) return "entry \"" + Excerpt(key) + "\" is not a float";
       out[key] = *f;
     } else if (type == "string") {
-      if (!value.is_string()) return "entry \"" + key + "\" is not a string";
+      if (!value.is_string()) return "entry \"" + Excerpt(key) + "\" is not a string";
       out[key] = value.get<std::string>();
     } else {
-      return "entry \"" + key + "\" has unknown type \"" + type + "\"";
+      return "entry \"" + Excerpt(key) + "\" has unknown type \"" + Excerpt(type) + "\"";
     }
   }
   return {};

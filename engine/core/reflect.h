@@ -36,14 +36,26 @@ struct LeafOps {
   const char* typeName;
   void (*write)(const void* value, nlohmann::json& out);
   void (*read)(const nlohmann::json& in, void* value);  // throws ContentError on a wrong JSON type
+  // Whether every number in the value is finite; null for types that hold no floating-point number
+  // and for fields that may hold infinity or NaN. Content files may not give such a field a
+  // non-finite value (the codecs' "Infinity", "NaN", or a number too large for a float).
+  bool (*finite)(const void* value);
 };
 
-template <class T>
+template <class T> concept HasFiniteCheck = requires(const T& t) { LeafCodec<T>::Finite(t); };
+
+template <class T, bool kAllowNonFinite = false>
 const LeafOps& LeafOpsFor() {
   static const LeafOps ops{
       LeafCodec<T>::kName,
       [](const void* v, nlohmann::json& out) { LeafCodec<T>::Write(*static_cast<const T*>(v), out); },
-      [](const nlohmann::json& in, void* v) { LeafCodec<T>::Read(in, *static_cast<T*>(v)); }};
+      [](const nlohmann::json& in, void* v) { LeafCodec<T>::Read(in, *static_cast<T*>(v)); },
+      [] {
+        bool (*check)(const void*) = nullptr;
+        if constexpr (HasFiniteCheck<T> && !kAllowNonFinite)
+          check = [](const void* v) { return LeafCodec<T>::Finite(*static_cast<const T*>(v)); };
+        return check;
+      }()};
   return ops;
 }
 
@@ -81,6 +93,12 @@ class Visitor {
   // Elements are visited with an empty name.
   virtual size_t BeginArray(std::string_view name, size_t size) = 0;
   virtual void EndArray() = 0;
+
+  // A number field that may take infinity or NaN from content (a curve's step tangent, say).
+  template <class T>
+  void FieldAllowingNonFinite(std::string_view name, T& value) {
+    Leaf(name, &value, LeafOpsFor<T, true>());
+  }
 
   template <class T>
   void Field(std::string_view name, T& value) {

@@ -29,6 +29,15 @@ struct State {
 };
 
 struct Scheduler {
+  // Routines still waiting when the program ends are destroyed with it, not leaked.
+  ~Scheduler() { DestroyAll(); }
+  void DestroyAll() {
+    for (auto& st : states)
+      if (st->handle) st->handle.destroy();
+    states.clear();
+    byId.clear();
+  }
+
   std::vector<std::unique_ptr<State>> states;  // start order
   std::unordered_map<uint64_t, State*> byId;
   uint64_t nextId = 1;
@@ -281,10 +290,7 @@ void RoutineScheduler::RunFixedStep() {
 
 void RoutineScheduler::Reset() {
   auto& s = Sched();
-  for (auto& st : s.states)
-    if (st->handle) st->handle.destroy();
-  s.states.clear();
-  s.byId.clear();
+  s.DestroyAll();
   s.tick = 0;
 }
 

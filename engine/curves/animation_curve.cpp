@@ -8,11 +8,14 @@ namespace engine {
 void Keyframe::Reflect(Visitor& v) {
   v.Field("time", time);
   v.Field("value", value);
-  v.Field("inTangent", inTangent);
-  v.Field("outTangent", outTangent);
+  v.FieldAllowingNonFinite("inTangent", inTangent);  // infinite: a step
+  v.FieldAllowingNonFinite("outTangent", outTangent);
 }
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { SortKeys(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+  std::erase_if(keys_, [](const Keyframe& k) { return !std::isfinite(k.time); });
+  SortKeys();
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
   const float span = timeEnd - timeStart;
@@ -52,6 +55,7 @@ float Wrap(float time, float start, float end, WrapMode mode) {
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
+  if (!std::isfinite(time)) return keys_.front().value;
   const float start = keys_.front().time, end = keys_.back().time;
   if (time < start) time = Wrap(time, start, end, preWrapMode);
   else if (time > end) time = Wrap(time, start, end, postWrapMode);
@@ -62,6 +66,7 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
+  if (!std::isfinite(key.time)) return -1;
   auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (at != keys_.end() && at->time == key.time) return -1;
   const auto index = at - keys_.begin();
@@ -70,7 +75,7 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
-  if (index < 0 || index >= length()) return -1;
+  if (index < 0 || index >= length() || !std::isfinite(key.time)) return -1;
   keys_.erase(keys_.begin() + index);
   auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   const auto newIndex = at - keys_.begin();

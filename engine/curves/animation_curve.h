@@ -5,7 +5,9 @@
 // (k1.time, k1.value) whose end slopes are k0.outTangent and k1.inTangent (value units per time
 // unit). An infinite tangent on either side makes the segment a step that holds k0.value.
 // Outside the key range the wrap modes apply; both default to Clamp (the first or last key's
-// value). An empty curve evaluates to 0.
+// value). An empty curve evaluates to 0, and a time that is not finite to the first key's value.
+// Key times are finite: content refuses others, AddKey and MoveKey refuse them and the
+// constructor drops such keys.
 //
 // Content form: {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...],
 //                "preWrapMode": "Clamp", "postWrapMode": "Loop"}; keys are sorted by time on load.
@@ -56,10 +58,12 @@ class AnimationCurve {
 
   [[nodiscard]] std::span<const Keyframe> keys() const { return keys_; }
   [[nodiscard]] int length() const { return int(keys_.size()); }
-  // Inserts a key in time order; returns its index, or -1 when a key already has that time.
+  // Inserts a key in time order; returns its index, or -1 when a key already has that time or the
+  // time is not finite.
   int AddKey(const Keyframe& key);
   int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
-  // Replaces key `index` (which may move to keep the order); returns its new index, -1 if out of range.
+  // Replaces key `index` (which may move to keep the order); returns its new index, -1 if out of
+  // range or the new time is not finite (the key then stays).
   int MoveKey(int index, const Keyframe& key);
   void RemoveKey(int index);
 

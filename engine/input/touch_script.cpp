@@ -6,7 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
+
+#include "engine/core/excerpt.h"
 
 namespace engine {
 namespace {
@@ -51,10 +52,11 @@ struct LineParser {
     }
     double v = 0;
     if (!ParseDouble(number, v))
-      Fail(std::string(axis) + " '" + std::string(word) + "' is not a number of pixels or a percentage like 50%");
-    if (v < 0) Fail(std::string(axis) + " " + std::string(word) + " is off the screen (below 0)");
-    if (c.fraction && v > 100) Fail(std::string(axis) + " " + std::string(word) + " is off the screen (above 100%)");
+      Fail(std::string(axis) + " '" + Excerpt(word) + "' is not a number of pixels or a percentage like 50%");
+    if (v < 0) Fail(std::string(axis) + " " + Excerpt(word) + " is off the screen (below 0)");
+    if (c.fraction && v > 100) Fail(std::string(axis) + " " + Excerpt(word) + " is off the screen (above 100%)");
     c.value = float(c.fraction ? v / 100.0 : v);
+    if (!std::isfinite(c.value)) Fail(std::string(axis) + " " + Excerpt(word) + " is too large for a pixel position");
     return c;
   }
 };
@@ -78,23 +80,23 @@ TouchScript ParseTouchScript(std::string_view text, const std::string& source) {
     const auto w = Words(line);
     if (w.empty()) continue;
     const LineParser p{source, lineNo};
-    if (w[0] != "at") p.Fail("expected 'at <seconds> down|move|up <finger> <x> <y>', got '" + std::string(w[0]) + "'");
+    if (w[0] != "at") p.Fail("expected 'at <seconds> down|move|up <finger> <x> <y>', got '" + Excerpt(w[0]) + "'");
     if (w.size() < 4) p.Fail("incomplete event: expected 'at <seconds> down|move|up <finger> <x> <y>'");
 
     TouchScriptEvent e;
     e.line = lineNo;
-    if (!ParseDouble(w[1], e.time) || e.time < 0) p.Fail("time '" + std::string(w[1]) + "' is not a number of seconds >= 0");
+    if (!ParseDouble(w[1], e.time) || e.time < 0) p.Fail("time '" + Excerpt(w[1]) + "' is not a number of seconds >= 0");
     if (e.time < lastTime)
-      p.Fail("time " + std::string(w[1]) + " is earlier than the event before it; events go in time order");
+      p.Fail("time " + Excerpt(w[1]) + " is earlier than the event before it; events go in time order");
     lastTime = e.time;
 
     if (w[2] == "down") e.action = TouchAction::Down;
     else if (w[2] == "move") e.action = TouchAction::Move;
     else if (w[2] == "up") e.action = TouchAction::Up;
-    else p.Fail("unknown action '" + std::string(w[2]) + "' (expected down, move or up)");
+    else p.Fail("unknown action '" + Excerpt(w[2]) + "' (expected down, move or up)");
 
     if (!ParseInt(w[3], e.fingerId) || e.fingerId < 0)
-      p.Fail("finger '" + std::string(w[3]) + "' is not a whole number >= 0");
+      p.Fail("finger '" + Excerpt(w[3]) + "' is not a whole number >= 0");
 
     const size_t coords = w.size() - 4;
     const bool optional = e.action == TouchAction::Up;
@@ -103,7 +105,7 @@ TouchScript ParseTouchScript(std::string_view text, const std::string& source) {
       e.y = p.Coordinate(w[5], "y");
       e.hasPosition = true;
     } else if (coords > 2) {
-      p.Fail("unexpected '" + std::string(w[6]) + "' after the event");
+      p.Fail("unexpected '" + Excerpt(w[6]) + "' after the event");
     } else if (!(optional && coords == 0)) {
       p.Fail(std::string(w[2]) + " needs both coordinates: <x> <y>");
     }
@@ -125,9 +127,17 @@ TouchScript ParseTouchScript(std::string_view text, const std::string& source) {
 TouchScript LoadTouchScript(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw TouchScriptError("cannot read touch script '" + file.string() + "': " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseTouchScript(text.str(), file.string());
+  // Read in pieces up to the cap, so that a pipe or a device works and an endless one is refused.
+  std::string text;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, size_t(in.gcount()));
+    if (text.size() > kMaxTouchScriptBytes)
+      throw TouchScriptError("touch script '" + file.string() + "' is larger than " +
+                             std::to_string(kMaxTouchScriptBytes / (1024 * 1024)) + " MiB");
+  }
+  if (in.bad()) throw TouchScriptError("cannot read touch script '" + file.string() + "': " + std::strerror(errno));
+  return ParseTouchScript(text, file.string());
 }
 
 }  // namespace engine

@@ -42,8 +42,13 @@ struct TouchScript {
   std::vector<TouchScriptEvent> events;  // in time order
 };
 
-// Throws TouchScriptError naming the source and line of the first fault.
+// The largest script LoadTouchScript reads (a few hundred thousand events).
+inline constexpr size_t kMaxTouchScriptBytes = 16 * 1024 * 1024;
+
+// Throws TouchScriptError naming the source and line of the first fault. Numbers are finite once
+// stored: a time or coordinate too large for its type is refused.
 [[nodiscard]] TouchScript ParseTouchScript(std::string_view text, const std::string& source);
+// Reads a file (or a pipe) of at most kMaxTouchScriptBytes; throws TouchScriptError otherwise.
 [[nodiscard]] TouchScript LoadTouchScript(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -21,7 +21,8 @@ namespace {
 
 UiResult Fail(std::string reason) { return UiResult{false, std::move(reason), {}}; }
 
-std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O3.
+std::string Quote(std::string_view s) { return std::string("'").append(s).append("'"); }
 
 std::string Number(float v) {
   char buf[32];
@@ -29,7 +30,7 @@ std::string Number(float v) {
   return std::string(buf, end);
 }
 
-std::string Point(const Vector2& p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
+std::string Point(const Vector2& p) { return std::string("(").append(Number(p.x)).append(", ").append(Number(p.y)).append(")"); }
 
 // The object at `path`, or the reason there is none.
 GameObject* Locate(std::string_view path, std::string& reason) {
@@ -61,7 +62,7 @@ GameObject* Locate(std::string_view path, std::string& reason) {
       return nullptr;
     }
     at = child;
-    walked += "/" + std::string(part);
+    walked.append("/").append(part);
     rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
   }
   return at->gameObject();

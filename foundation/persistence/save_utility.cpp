@@ -9,6 +9,8 @@
 #include "engine/core/application.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
+#include "engine/core/excerpt.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 #include "foundation/persistence/value_database.h"
@@ -44,8 +46,14 @@ std::string BadName(std::string_view name) {
   return "save name \"" + std::string(name) + "\" is not a plain file name";
 }
 
-bool EndsWith(const std::string& text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+constexpr std::string_view kAsideMark = ".corrupt-";
+
+// "<name>.zelto", or the copy "<name>.zelto.corrupt-<seconds>[-n]" that KeepAside made of it.
+bool IsSaveFileOrAsideCopy(const std::string& file) {
+  const std::string_view extension = SaveUtility::SAVE_FILE_EXTENSION;
+  if (file.ends_with(extension)) return true;
+  const size_t mark = file.rfind(std::string(extension) + std::string(kAsideMark));
+  return mark != std::string::npos && mark > 0;
 }
 
 }  // namespace
@@ -94,10 +102,14 @@ SaveUtility::LoadStatus SaveUtility::LoadInto(std::string_view saveName, SaveDat
   }
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
   if (text.empty()) return LoadStatus::Empty;
+  if (std::string deep = engine::JsonDepthProblem(text); !deep.empty()) {
+    engine::Debug::LogError("LoadFromDisk errored out: " + path.string() + ": " + deep);
+    return LoadStatus::Failed;
+  }
   try {
     data.ReadJson(nlohmann::ordered_json::parse(text));
   } catch (const std::exception& e) {
-    engine::Debug::LogError("LoadFromDisk errored out: " + path.string() + ": " + e.what());
+    engine::Debug::LogError("LoadFromDisk errored out: " + path.string() + ": " + engine::ParseErrorExcerpt(e.what()));
     return LoadStatus::Failed;
   }
   return LoadStatus::Loaded;
@@ -109,11 +121,11 @@ bool SaveUtility::KeepAside(std::string_view saveName) {
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::filesystem::path aside = path;
-  aside += ".corrupt-" + std::to_string(seconds);
+  aside += std::string(kAsideMark) + std::to_string(seconds);
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
     aside = path;
-    aside += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
+    aside += std::string(kAsideMark) + std::to_string(seconds) + "-" + std::to_string(n);
   }
   std::filesystem::rename(path, aside, ec);
   if (ec) {
@@ -142,8 +154,7 @@ void SaveUtility::EraseAllData() {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_directory(ec) && EndsWith(it->path().filename().string(), SAVE_FILE_EXTENSION))
-      files.push_back(it->path());
+    if (!it->is_directory(ec) && IsSaveFileOrAsideCopy(it->path().filename().string())) files.push_back(it->path());
   }
   if (ec) engine::Debug::LogError("EraseAllData errored out: listing " + folder.string() + ": " + ec.message());
   for (const auto& file : files) {

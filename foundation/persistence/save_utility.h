@@ -61,8 +61,9 @@ class SaveUtility {
   // Deletes "<saveName>.zelto" if it exists.
   static void EraseData(std::string_view saveName);
 
-  // Deletes every "*.zelto" file at the top of the data folder, then empties the shared flag store
-  // and writes it again. Stores already in memory keep their content until their next save.
+  // Deletes every "*.zelto" file at the top of the data folder, and the copies KeepAside made
+  // ("*.zelto.corrupt-*"), then empties the shared flag store and writes it again. Stores already in
+  // memory keep their content until their next save.
   static void EraseAllData();
 };
 

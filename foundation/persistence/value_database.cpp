@@ -1,10 +1,12 @@
 #include "foundation/persistence/value_database.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "foundation/persistence/save_utility.h"
 
 namespace zelto {
@@ -13,12 +15,22 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 void ReadValue(const Json& in, int& value) {
+  // A whole number written with a fraction ("3.0", as some JSON writers do) is that number.
+  if (in.is_number_float()) {
+    const double d = in.get<double>();
+    if (std::trunc(d) != d)
+      throw std::runtime_error("\"value\" " + engine::JsonExcerpt(in) + " is not a whole number");
+    if (d < double(std::numeric_limits<int>::min()) || d > double(std::numeric_limits<int>::max()))
+      throw std::runtime_error("\"value\" " + engine::JsonExcerpt(in) + " is outside the 32-bit range");
+    value = int(d);
+    return;
+  }
   if (!in.is_number_integer())
     throw std::runtime_error("\"value\" must be a whole number, got " + std::string(in.type_name()));
   if (in.is_number_unsigned() ? in.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
                               : (in.get<int64_t>() < std::numeric_limits<int>::min() ||
                                  in.get<int64_t>() > std::numeric_limits<int>::max()))
-    throw std::runtime_error("\"value\" " + in.dump() + " is outside the 32-bit range");
+    throw std::runtime_error("\"value\" " + engine::JsonExcerpt(in) + " is outside the 32-bit range");
   value = in.get<int>();
 }
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 #include "sdk/core/config/korval_config_object.h"
@@ -58,6 +60,7 @@ engine::FileResult KorvalConfigOverlay::Load(const std::filesystem::path& file) 
   State() = Overlay{};
   std::string text;
   if (auto read = engine::ReadFile(file, text); !read) return read;
+  if (std::string deep = engine::JsonDepthProblem(text); !deep.empty()) return Fail(file, deep);
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return Fail(file, "not a JSON object");
 
@@ -71,7 +74,7 @@ engine::FileResult KorvalConfigOverlay::Load(const std::filesystem::path& file) 
       continue;
     }
     auto type = fields.types.find(it.key());
-    if (type == fields.types.end()) return Fail(file, "unknown field '" + it.key() + "'");
+    if (type == fields.types.end()) return Fail(file, "unknown field '" + engine::Excerpt(it.key()) + "'");
     if (!HasJsonType(*it, type->second)) return Fail(file, "field '" + it.key() + "' must be a " + type->second);
   }
   doc.erase("type");

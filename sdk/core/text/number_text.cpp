@@ -31,13 +31,13 @@ std::string General(float value, int roundTripDigits) {
   std::string out = negative ? "-" : "";
   if (digPos > std::max(n, roundTripDigits) || digPos < -3) {
     out += digits[0];
-    if (n > 1) out += "." + digits.substr(1);
+    if (n > 1) out.append(".").append(digits, 1);
     const int shown = digPos - 1;
     out += shown < 0 ? "E-" : "E+";
     const std::string ex = std::to_string(std::abs(shown));
     out += (ex.size() < 2 ? "0" : "") + ex;
   } else if (digPos <= 0) {
-    out += "0." + std::string(size_t(-digPos), '0') + digits;
+    out.append("0.").append(size_t(-digPos), '0').append(digits);
   } else if (digPos >= n) {
     out += digits + std::string(size_t(digPos - n), '0');
   } else {

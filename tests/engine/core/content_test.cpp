@@ -2,6 +2,7 @@
 #include "engine/core/content.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -109,8 +110,32 @@ struct BadFile {
   std::vector<std::string> expect;  // parts of the one error's message, besides the file
 };
 
+// `levels` objects, each the only child of the one before.
+std::string NestedChildren(int levels) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text + "]}";
+}
+
 TEST_F(ContentTest, EachBadFileFailsWithOneErrorNamingFileObjectComponentAndField) {
+  const std::string deepChildren = NestedChildren(100000);
+  const std::string deepId = R"({"objects": [{"name": "A", "id": )" + std::string(40, '[') + std::string(40, ']') + "}]}";
+  const std::string longWord = R"({"objects": [{"name": "A", "components": [{"type": "Holder", "mood": ")" +
+                               std::string(100000, 'x') + R"(\u0001"}]}]})";
   const BadFile cases[] = {
+      {"children nested beyond the limit", deepChildren.c_str(), {"nested deeper than 100 levels at byte"}},
+      {"a deep value where an id goes", deepId.c_str(), {"object 'A' (id [[...]])", "\"id\" must be a whole number"}},
+      {"a long word is quoted by its start", longWord.c_str(),
+       {"field 'mood'", "unknown value \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""}},
+      {"a number outside the double range", R"({"objects": [{"name": "A", "layer": 1e309}]})",
+       {"a number is outside the range of a double"}},
+      {"a number that is not finite",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "stats": {"speed": "NaN"}}]}]})",
+       {"object 'A'", "component 'Holder'", "field 'stats.speed': expected finite numbers, got \"NaN\""}},
+      {"a number too large for a float",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "stats": {"speed": 1e39}}]}]})",
+       {"field 'stats.speed': expected finite numbers"}},
       {"JSON syntax error",
        "{\"objects\": [\n  {\"name\": \"A\",\n   \"components\": [{\"type\": \"Holder\", \"mood\": }]}]}",
        {"JSON syntax error at line 3, column 46"}},
@@ -170,6 +195,7 @@ TEST_F(ContentTest, EachBadFileFailsWithOneErrorNamingFileObjectComponentAndFiel
     const std::string& message = SceneManager::loadErrors().back();
     EXPECT_NE(message.find("scenes/bad.scene.json"), std::string::npos) << message;
     for (const std::string& part : c.expect) EXPECT_NE(message.find(part), std::string::npos) << message;
+    EXPECT_LT(message.size(), 400u) << "a message quotes no more than the start of a value";
     EXPECT_EQ(log.CountOfType(LogType::Error), 1) << log.Dump();
     // Nothing of the file stays: no object built, none awake, the good scene as it was.
     EXPECT_EQ(Holder::live, liveBefore);
@@ -179,6 +205,27 @@ TEST_F(ContentTest, EachBadFileFailsWithOneErrorNamingFileObjectComponentAndFiel
     EXPECT_EQ(good->objectCount(), 1u);
     EXPECT_EQ(FindObjectsOfType<Holder>(true).size(), 1u);
   }
+}
+
+TEST_F(ContentTest, ABuildListThatCannotBeReadIsAContentErrorNamingIt) {
+  for (const char* text : {R"({"scenes": ["scenes/good"], "x": 1e309})", "[[[[", R"({"scenes": [1]})"}) {
+    WriteContent("build.json", text);
+    try {
+      (void)Content::LoadBuildList();
+      ADD_FAILURE() << text;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("build.json: "), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(ContentTest, AFileThatIsNotARegularFileIsRefusedWithoutBlocking) {
+  const auto fifo = contentDir / "scenes" / "bad.scene.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  SceneManager::LoadScene(1);
+  ASSERT_EQ(SceneManager::loadErrors().size(), 1u);
+  EXPECT_NE(SceneManager::loadErrors()[0].find("bad.scene.json: not a regular file"), std::string::npos)
+      << SceneManager::loadErrors()[0];
 }
 
 TEST_F(ContentTest, AnAssetIsOneSharedInstancePerPathAndAssetsMayReferToEachOther) {

@@ -219,7 +219,7 @@ TEST_F(Handles, ARefToADestroyedObjectStaysNoneAfterItsSlotIsReused) {
 
   std::vector<uint64_t> newIds;
   for (int i = 0; i < 3; ++i) {
-    GameObject* b = GameObject::Create("B" + std::to_string(i));
+    GameObject* b = GameObject::Create(std::string("B").append(std::to_string(i)));
     auto* q = b->AddComponent<testsupport::Probe>();
     for (const Object* o : {static_cast<const Object*>(b), static_cast<const Object*>(q),
                             static_cast<const Object*>(b->transform())})

@@ -1,6 +1,7 @@
 #include "engine/core/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -133,6 +134,7 @@ TEST_F(PlayerPrefsTest, GetterOfAnotherTypeReturnsItsDefault) {
 }
 
 TEST_F(PlayerPrefsTest, FloatsRoundTripBitForBit) {
+  const auto Key = [](size_t i) { return std::string("f").append(std::to_string(i)); };
   const float values[] = {0.1f,
                           1.0f / 3.0f,
                           -0.0f,
@@ -144,11 +146,11 @@ TEST_F(PlayerPrefsTest, FloatsRoundTripBitForBit) {
                           std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity(),
                           std::numeric_limits<float>::quiet_NaN()};
-  for (size_t i = 0; i < std::size(values); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), values[i]);
+  for (size_t i = 0; i < std::size(values); ++i) PlayerPrefs::SetFloat(Key(i), values[i]);
   PlayerPrefs::Save();
   Restart();
   for (size_t i = 0; i < std::size(values); ++i) {
-    float got = PlayerPrefs::GetFloat("f" + std::to_string(i), 42.0f);
+    float got = PlayerPrefs::GetFloat(Key(i), 42.0f);
     EXPECT_EQ(std::memcmp(&got, &values[i], sizeof got), 0) << "value " << values[i] << " came back as " << got;
   }
   EXPECT_TRUE(logged_.empty());
@@ -193,9 +195,14 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideWithOneWarningAndStoreStartsEmpty
       "{\"level\": {\"type\": \"int\", \"value\": 3000000000}}",
       "{\"level\": {\"type\": \"bool\", \"value\": true}}",
       "{\"level\": {\"type\": \"float\", \"value\": 1e300}}",
+      "{\"level\": {\"type\": \"float\", \"value\": 1e309}}",
   };
-  for (const char* content : cases) {
-    SCOPED_TRACE(content);
+  const std::string deep = "{\"level\": {\"type\": \"int\", \"value\": " + std::string(100000, '[') +
+                           std::string(100000, ']') + "}}";
+  std::vector<std::string> contents(std::begin(cases), std::end(cases));
+  contents.push_back(deep);
+  for (const std::string& content : contents) {
+    SCOPED_TRACE(content.substr(0, 80));
     fs::remove_all(dir_);
     Restart();
     logged_.clear();
@@ -220,6 +227,16 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideWithOneWarningAndStoreStartsEmpty
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
   }
+}
+
+TEST_F(PlayerPrefsTest, AFifoInThePlaceOfTheFileIsMovedAsideWithoutBlocking) {
+  fs::create_directories(dir_);
+  ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+  std::vector<LogEntry> warnings = Logged(LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].message.find("not a regular file"), std::string::npos) << warnings[0].message;
+  EXPECT_EQ(CorruptCopies().size(), 1u);
 }
 
 TEST_F(PlayerPrefsTest, SecondCorruptionInTheSameSecondDoesNotOverwriteTheFirstCopy) {
@@ -308,6 +325,35 @@ TEST_F(DataFolderTest, SetFolderIsCreatedOnUseAndResetRestoresTheDefault) {
   StaticState::ResetAll();
   EXPECT_EQ(DataFolder::Path(), xdg / "zelto");
   fs::remove_all(dir.parent_path());
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsReportedOnce) {
+  const fs::path base = fs::temp_directory_path() / ("zelto-data-file-" + std::to_string(::getpid()));
+  ASSERT_TRUE(WriteFileAtomic(base, "a file where a folder should be"));
+  int errors = 0;
+  const int handler = LogHub::AddHandler([&](const LogEntry& e) { errors += e.type == LogType::Error; }, false);
+  DataFolder::Set(base / "zelto");
+  (void)DataFolder::Path();
+  (void)DataFolder::Path();
+  LogHub::RemoveHandler(handler);
+  EXPECT_EQ(errors, 1);
+  fs::remove(base);
+}
+
+TEST_F(DataFolderTest, TemporariesOfAKilledWriteAreRemovedWhenTheFolderIsFirstUsed) {
+  const fs::path dir = fs::temp_directory_path() / ("zelto-data-strays-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string ours = std::to_string(::getpid());
+  const std::vector<std::string> stray = {"Integers.zelto.tmp-" + ours + "-3", "prefs.json.tmp-99999999-0"};
+  const std::vector<std::string> kept = {"Integers.zelto", "notes.tmp-old", "a.tmp-12-x",
+                                         "prefs.json.tmp-" + std::to_string(::getppid()) + "-1"};  // a live writer's
+  for (const auto& name : stray) ASSERT_TRUE(WriteFileAtomic(dir / name, "x"));
+  for (const auto& name : kept) ASSERT_TRUE(WriteFileAtomic(dir / name, "x"));
+  DataFolder::Set(dir);
+  EXPECT_EQ(DataFolder::Path(), dir);
+  for (const auto& name : stray) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content.h"
+#include "engine/core/type_info.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -46,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"ClampBefore", AnimationCurve::Linear(1, 3, 2, 5), -4.0f, 3.0f},
         CurveCase{"ClampAfter", AnimationCurve::Linear(1, 3, 2, 5), 10.0f, 5.0f},
         CurveCase{"SingleKey", AnimationCurve({{0.5f, 4}}), 9.0f, 4.0f},
-        CurveCase{"Empty", AnimationCurve(), 1.0f, 0.0f}),
+        CurveCase{"Empty", AnimationCurve(), 1.0f, 0.0f},
+        // a time that is not finite reads the first key, whatever the wrap modes
+        CurveCase{"NotANumberTime", AnimationCurve({{0, 2}, {1, 9}}), std::numeric_limits<float>::quiet_NaN(), 2.0f},
+        CurveCase{"InfiniteTime", AnimationCurve({{0, 2}, {1, 9}}), kInf, 2.0f},
+        CurveCase{"NegativeInfiniteTime", AnimationCurve({{0, 2}, {1, 9}}), -kInf, 2.0f},
+        CurveCase{"KeysWithoutAFiniteTimeAreDropped",
+                  AnimationCurve({{0, 2}, {std::numeric_limits<float>::quiet_NaN(), 5}, {1, 9}}), 0.5f, 5.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnimationCurve, WrapModesRepeatOrMirrorOutsideTheKeys) {
@@ -64,6 +71,8 @@ TEST(AnimationCurve, KeysStayInTimeOrder) {
   EXPECT_EQ(c.AddKey(0, 0), 0);
   EXPECT_EQ(c.AddKey(1, 10), 1);
   EXPECT_EQ(c.AddKey(1, 99), -1) << "a second key at the same time";
+  EXPECT_EQ(c.AddKey(std::numeric_limits<float>::quiet_NaN(), 1), -1);
+  EXPECT_EQ(c.MoveKey(0, Keyframe(kInf, 1)), -1);
   EXPECT_EQ(c.MoveKey(0, Keyframe(3, 30)), 2);
   ASSERT_EQ(c.length(), 3);
   EXPECT_EQ(c.keys()[0].time, 1.0f);
@@ -107,6 +116,36 @@ TEST_F(CurveContent, ABadKeyNamesItsField) {
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("curve.keys[1].time"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(CurveContent, KeyTimesAndValuesMustBeFiniteWhileTangentsMayStep) {
+  struct Case {
+    const char* keys;
+    const char* error;  // none: loads
+  };
+  for (const Case& c : {Case{R"([{"time": 0, "outTangent": "Infinity"}, {"time": 1, "inTangent": "-Infinity"}])", nullptr},
+                        Case{R"([{"time": "NaN"}, {"time": 1}])", "curve.keys[0].time': expected finite numbers"},
+                        Case{R"([{"time": 0}, {"time": 1e39}])", "curve.keys[1].time': expected finite numbers"},
+                        Case{R"([{"time": 0, "value": "Infinity"}])", "curve.keys[0].value': expected finite numbers"}}) {
+    auto* holder = GameObject::Create("H")->AddComponent<CurveHolder>();
+    const auto fields = nlohmann::json::parse(std::string(R"({"curve": {"keys": )") + c.keys + "}}");
+    try {
+      Content::ReadFields(*holder, fields, "test");
+      EXPECT_EQ(c.error, nullptr) << c.keys;
+    } catch (const ContentError& e) {
+      ASSERT_NE(c.error, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(CurveContent, AClonedCurveKeepsItsInfiniteTangents) {
+  TypeRegistry::Add<CurveHolder>();
+  auto* holder = GameObject::Create("H")->AddComponent<CurveHolder>();
+  holder->curve = AnimationCurve({{0, 2, 0, kInf}, {1, 9}});
+  auto* clone = Instantiate(holder);
+  EXPECT_EQ(clone->curve.keys()[0].outTangent, kInf);
+  EXPECT_EQ(clone->curve.Evaluate(0.5f), 2.0f);
 }
 
 }  // namespace

@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"Trailing", "at 0 down 0 1 1 1", "s.txt:1: unexpected '1' after the event"},
         BadScript{"DownTwice", "at 0 down 0 1 1\n# hold\nat 1 down 0 2 2", "s.txt:3: finger 0 is already down (since line 1)"},
         BadScript{"MoveWithoutDown", "at 0 move 4 1 1", "s.txt:1: finger 4 is not down (no 'down' for it before this line)"},
-        BadScript{"UpTwice", "at 0 down 0 1 1\nat 1 up 0\nat 2 up 0", "s.txt:3: finger 0 is not down (no 'down' for it before this line)"}),
+        BadScript{"UpTwice", "at 0 down 0 1 1\nat 1 up 0\nat 2 up 0", "s.txt:3: finger 0 is not down (no 'down' for it before this line)"},
+        BadScript{"TooLargeForAFloat", "at 5 down 0 1 1\nat 5.1 move 0 1e39 1", "s.txt:2: x 1e39 is too large for a pixel position"},
+        BadScript{"OutsideTheDoubleRange", "at 1e309 down 0 1 1", "s.txt:1: time '1e309' is not a number of seconds >= 0"},
+        BadScript{"LongRawWordIsQuotedShortAndEscaped", "at 0 down 0 1 \x01\xff" "23456789012345678901234567890123456789",
+                  "s.txt:1: y '\\x01\\xFF234567890123456789012345678901...' is not a number of pixels or a percentage like 50%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TouchReplayTest : public testsupport::EngineTest {};
@@ -104,6 +108,15 @@ TEST(TouchScript, AMissingFileNamesIt) {
   } catch (const TouchScriptError& e) {
     EXPECT_NE(std::string(e.what()).find("cannot read touch script '/nonexistent/touches.txt'"), std::string::npos)
         << e.what();
+  }
+}
+
+TEST(TouchScript, AnEndlessFileIsRefusedAtTheSizeCap) {
+  try {
+    (void)LoadTouchScript("/dev/zero");
+    FAIL() << "expected a TouchScriptError";
+  } catch (const TouchScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "touch script '/dev/zero' is larger than 16 MiB");
   }
 }
 

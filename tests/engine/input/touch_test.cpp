@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_injector.h"
@@ -57,6 +59,29 @@ TEST_F(Touches, ATapWithinOneFrameStillShowsBeganThenEnded) {
   EXPECT_EQ(Input::GetFingerTouch(0).deltaPosition, Vector2(1, 0));
   Step();
   EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(Touches, ABacklogOfTapsPlaysOneStateAFrameInOrderWhileOtherFingersGoOn) {
+  for (int tap = 0; tap < 3; ++tap) {
+    TouchInjector::Down(0, {float(tap), 0});
+    TouchInjector::Up(0);
+  }
+  TouchInjector::Down(1, {50, 50});
+  Step();
+  TouchInjector::Down(0, {9, 9});  // after the backlog, not before it
+  TouchInjector::Move(1, {60, 50});
+  std::vector<TouchPhase> finger0;
+  for (int frame = 0; frame < 8; ++frame) {
+    finger0.push_back(Input::GetFingerTouch(0).phase);
+    if (frame == 1) {
+      EXPECT_EQ(Input::GetFingerTouch(1).phase, TouchPhase::Moved);
+    }
+    Step();
+  }
+  using P = TouchPhase;
+  EXPECT_EQ(finger0, (std::vector<P>{P::Began, P::Ended, P::Began, P::Ended, P::Began, P::Ended, P::Began, P::Stationary}));
+  EXPECT_EQ(Input::GetFingerTouch(0).position, Vector2(9, 9));
+  EXPECT_EQ(Input::touchCount(), 2);
 }
 
 TEST_F(Touches, FingersListInTheOrderTheyWentDownAndDropMovesOfFingersNotDown) {

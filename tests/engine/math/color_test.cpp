@@ -145,7 +145,7 @@ TEST(Color, ToHtmlString) {
   EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(0.2f, 0.4f, 0.6f, 0.0f)), "33669900");
   EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(2, -1, 1, 1)), "FF00FFFF");  // clamped
   Color parsed;
-  ASSERT_TRUE(ColorUtility::TryParseHtmlString("#" + ColorUtility::ToHtmlStringRGBA(Color(0.1f, 0.5f, 0.9f, 0.3f)),
+  ASSERT_TRUE(ColorUtility::TryParseHtmlString(std::string("#").append(ColorUtility::ToHtmlStringRGBA(Color(0.1f, 0.5f, 0.9f, 0.3f))),
                                                parsed));
   EXPECT_EQ(Color32(parsed), Color32(Color(0.1f, 0.5f, 0.9f, 0.3f)));
 }

@@ -165,7 +165,9 @@ TEST_F(Agents, FollowingAMovingTargetKeepsOnePath) {
     target.z = 5.0f * std::sin(float(i) * 0.02f);
     ASSERT_TRUE(agent->SetDestination(target));
     Step();
-    if (i > 5) EXPECT_FALSE(agent->pathPending()) << "frame " << i;
+    if (i > 5) {
+      EXPECT_FALSE(agent->pathPending()) << "frame " << i;
+    }
   }
   EXPECT_LT(Flat(agent->transform()->position(), target), 1.0f);
 }

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queries, OverlapStopsAtTheBufferSize) {
-  for (int i = 0; i < 10; ++i) Ball("B" + std::to_string(i), Vector3(float(i) * 0.3f, 0, 0), 0.2f);
+  for (int i = 0; i < 10; ++i) Ball(std::string("B").append(std::to_string(i)), Vector3(float(i) * 0.3f, 0, 0), 0.2f);
   std::array<Collider*, 4> small{};
   EXPECT_EQ(Physics::OverlapSphereNonAlloc(Vector3(1.5f, 0, 0), 5.0f, small), 4);
   EXPECT_EQ(std::set<Collider*>(small.begin(), small.end()).size(), 4u);
@@ -200,7 +200,7 @@ TEST_F(Queries, RaycastHonoursMaskTriggersAndDistance) {
 }
 
 TEST_F(Queries, RaycastNonAllocReportsEveryColliderOnceAndStopsAtTheBuffer) {
-  for (int i = 1; i <= 5; ++i) Ball("B" + std::to_string(i), Vector3(0, 0, float(i) * 2), 0.5f);
+  for (int i = 1; i <= 5; ++i) Ball(std::string("B").append(std::to_string(i)), Vector3(0, 0, float(i) * 2), 0.5f);
   std::array<RaycastHit, 8> hits{};
   ASSERT_EQ(Physics::RaycastNonAlloc(Vector3::zero, Vector3::forward, hits), 5);
   std::set<std::string> names;

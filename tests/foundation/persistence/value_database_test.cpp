@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,10 @@ TEST_P(FileFormat, WritesAndReadsTheDocumentedDocument) {
 }
 
 const char* kEmpty = R"({"data":[]})";
+// A key of raw bytes that the parser stops in, far into it.
+const std::string kLongBadWord = R"({"data":[{"key":")" + std::string(100000, 'a') + "\x01\"}]}";
+// A value nested far deeper than any parser's stack allows.
+const std::string kDeep = R"({"data":[{"key":"a","value":)" + std::string(200000, '[') + std::string(200000, ']') + "}]}";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileFormat,
@@ -84,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
                      ValueDatabase<int> db("s");
                    },
                    {{"s.zelto", kEmpty}}, "LoadFromDisk errored out: ", R"({"data":[{"value":"3","key":"a"}]})"},
+        FormatCase{"WholeNumberWithAFractionReadsAsTheNumber",
+                   {{"s.zelto", R"({"data":[{"value":3.0,"key":"a"},{"value":-2e1,"key":"b"}]})"}}, [] {
+                     ValueDatabase<int> db("s");
+                     EXPECT_EQ(db.Get("a", 0), 3);
+                     EXPECT_EQ(db.Get("b", 0), -20);
+                   },
+                   {}},
+        FormatCase{"FractionIsKeptAside", {{"s.zelto", R"({"data":[{"value":3.5,"key":"a"}]})"}}, [] {
+                     ValueDatabase<int> db("s");
+                   },
+                   {{"s.zelto", kEmpty}}, "\"value\" 3.5 is not a whole number", R"({"data":[{"value":3.5,"key":"a"}]})"},
+        FormatCase{"WholeFractionOutsideTheRangeIsKeptAside", {{"s.zelto", R"({"data":[{"value":3e10,"key":"a"}]})"}},
+                   [] { ValueDatabase<int> db("s"); },
+                   {{"s.zelto", kEmpty}}, "is outside the 32-bit range", R"({"data":[{"value":3e10,"key":"a"}]})"},
+        FormatCase{"DeepValueIsKeptAside", {{"s.zelto", kDeep}}, [] { ValueDatabase<int> db("s"); },
+                   {{"s.zelto", kEmpty}}, "nested deeper than 100 levels", kDeep.c_str()},
+        FormatCase{"AParseErrorQuotesTheStartOfWhatItRead", {{"s.zelto", kLongBadWord}}, [] { ValueDatabase<int> db("s"); },
+                   {{"s.zelto", kEmpty}}, "last read: '\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'", kLongBadWord.c_str()},
         FormatCase{"EmptyFile", {{"s.zelto", ""}}, [] { ValueDatabase<int> db("s"); }, {{"s.zelto", kEmpty}}},
         FormatCase{"DuplicateKeysLaterWinsFirstPlaceKept",
                    {{"s.zelto", R"({"data":[{"value":1,"key":"a"},{"value":2,"key":"b"},{"value":3,"key":"a"}]})"}},
@@ -135,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"s.zelto", "{\n    \"data\": [\n        {\n            \"value\": 1,\n            \"key\": \"a\"\n"
                                 "        }\n    ]\n}"}}},
         FormatCase{"EraseAll",
-                   {{"a.zelto", "{}"}, {"b.zelto", "{}"}, {"notes.txt", "keep"}, {"a.zelto.bak", "keep"}},
+                   {{"a.zelto", "{}"},
+                    {"b.zelto", "{}"},
+                    {"b.zelto.corrupt-1700000000", "{bad"},
+                    {"b.zelto.corrupt-1700000000-2", "{bad"},
+                    {"notes.txt", "keep"},
+                    {"a.zelto.bak", "keep"}},
                    [] {
                      SaveUtility::IntegerDatabase().Set("tutorial_state", 3);
                      SaveUtility::BoolDatabase().Set("seen", true);
@@ -147,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{"a.zelto", std::nullopt},
                     {"b.zelto", std::nullopt},
+                    {"b.zelto.corrupt-1700000000", std::nullopt},
+                    {"b.zelto.corrupt-1700000000-2", std::nullopt},
                     {"Integers.zelto", std::nullopt},
                     {"_GlobalBool.zelto", kEmpty},
                     {"notes.txt", "keep"},
@@ -194,6 +224,17 @@ TEST_F(Persistence, LoadFromDiskGivesNoneForMissingEmptyAndBadFiles) {
   ASSERT_EQ(record.data.size(), 1u);
   EXPECT_EQ(record.data[0].key, "tutorial_state");
   EXPECT_EQ(record.data[0].value, 3);
+}
+
+TEST_F(Persistence, AFifoInThePlaceOfAStoreIsKeptAsideWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((dataDir / "s.zelto").c_str(), 0600), 0);
+  ValueDatabase<int> db("s");
+  EXPECT_TRUE(log.Contains("not a regular file")) << log.Dump();
+  EXPECT_EQ(testsupport::ReadDataFile(dataDir, "s.zelto"), R"({"data":[]})");
+  int aside = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dataDir))
+    aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(aside, 1);
 }
 
 TEST_F(Persistence, SaveNamesCannotLeaveTheDataFolder) {

@@ -42,7 +42,9 @@ TEST_P(LayerMasks, ListAndMaskFormsAgree) {
   int other = 0;
   for (int layer : c.layers) other |= int(1u << (unsigned(layer) & 31u));
   EXPECT_EQ(ZeltoLayerMaskExtensions::HasAllLayers(c.mask, other), c.all);
-  if (!c.layers.empty()) EXPECT_EQ(ZeltoLayerMaskExtensions::HasAnyLayer(c.mask, other), c.any);
+  if (!c.layers.empty()) {
+    EXPECT_EQ(ZeltoLayerMaskExtensions::HasAnyLayer(c.mask, other), c.any);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

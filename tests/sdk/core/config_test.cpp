@@ -124,13 +124,16 @@ TEST_P(Overlays, AreRefusedNamingTheFieldButNeverTheValue) {
   EXPECT_FALSE(KorvalConfigOverlay::IsLoaded());
 }
 
+const std::string kDeepOverlay = R"({"_social_appId": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, Overlays,
     ::testing::Values(BadOverlay{R"({"_mediation_sdkKey": true})", "field '_mediation_sdkKey' must be a string"},
                       BadOverlay{R"({"_korvalytics_isEnabled": "secret"})", "field '_korvalytics_isEnabled' must be a bool"},
                       BadOverlay{R"({"_mediation_sdkKye": "secret"})", "unknown field '_mediation_sdkKye'"},
                       BadOverlay{R"({"type": "ItemSO", "_social_appId": "secret"})", "\"type\" must be"},
-                      BadOverlay{R"({"_social_appId": "secret")", "not a JSON object"}));
+                      BadOverlay{R"({"_social_appId": "secret")", "not a JSON object"},
+                      BadOverlay{kDeepOverlay.c_str(), "nested deeper than 100 levels"}));
 
 TEST_F(Config, AMissingOverlayFileSaysSo) {
   const auto result = KorvalConfigOverlay::Load(dataDir / "absent.json");
