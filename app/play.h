@@ -14,6 +14,7 @@ struct PlayOptions {
   bool dev = false;
   bool realtime = false;
   std::string config;  // a local SDK configuration overlay, or none
+  std::string audioOut;  // a WAV file for the run's mix, or none
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

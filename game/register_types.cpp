@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "engine/core/type_info.h"
+#include "game/audio/register_audio_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
 #include "game/inventory/register_inventory_types.h"
@@ -11,6 +12,7 @@
 namespace game {
 void RegisterGameTypes() {
   RegisterFlowTypes();
+  RegisterAudioTypes();
   RegisterInventoryTypes();
   RegisterInputTypes();
   RegisterPopupTypes();

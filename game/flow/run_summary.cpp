@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
+#include "engine/audio/audio_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -15,6 +17,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_point_light.h"
+#include "partners/haptics/haptics.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
 
@@ -80,14 +83,28 @@ void WatchRun() {
   });
 }
 
+namespace {
+// "Sounds played: 2 (audio/bgm_main_menu 1, audio/ui_tap 1); haptics triggered: 1."
+std::string DescribeSoundAndHaptics() {
+  std::map<std::string, int> byClip;
+  for (const engine::AudioPlayRecord& play : engine::AudioOutput::plays()) ++byClip[play.clip];
+  std::string out = " Sounds played: " + std::to_string(engine::AudioOutput::plays().size());
+  std::string each;
+  for (const auto& [clip, count] : byClip) each += (each.empty() ? "" : ", ") + clip + " " + std::to_string(count);
+  if (!each.empty()) out += " (" + each + ")";
+  return out + "; haptics triggered: " + std::to_string(partners::Haptics::Count(partners::Haptics::Kind::Preset)) + ".";
+}
+}  // namespace
+
 std::string DescribeRun() {
   const std::string playtime = " Total playtime: " + std::to_string(korval::KorvalLifetime::TotalPlaytime()) +
                                " s; minutes played reported: " +
                                (Facts().minutesPlayed.empty() ? "none" : Facts().minutesPlayed) + ".";
   GameManager* manager = GameManager::instance.Get();
-  if (!manager) return "No level session (the game scene was not reached)." + playtime;
+  if (!manager) return "No level session (the game scene was not reached)." + playtime + DescribeSoundAndHaptics();
   std::string out = manager->isLevelActive ? "The level session is active." : "The level session is not active.";
   out += playtime;
+  out += DescribeSoundAndHaptics();
   if (InventoryManager::instance) {
     const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
     out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";

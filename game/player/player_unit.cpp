@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "game/audio/haptic_manager.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_stats.h"
@@ -53,7 +54,7 @@ void PlayerUnit::TakeDamage(float damage) {
   if (!std::isfinite(damageArgs.healthChange) || damageArgs.healthChange < MINIMUM_HEALTH_CHANGE) return;
   SetCurrentHealth(currentHealth - damageArgs.healthChange);
   DamagedEvent.Raise(&damageArgs);
-  if (playHitHaptic) playHitHaptic();
+  HapticManager::Trigger(partners::HapticPreset::LightImpact);
   if (currentHealth <= 0) {
     DeathEvent.Raise();
     if (reportDeath) reportDeath();

@@ -1,2 +1,0 @@
-// Placeholder until this layer has sources of its own.
-namespace layer_partners {}
