@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "engine/core/type_info.h"
+#include "game/ads/register_ads_types.h"
 #include "game/audio/register_audio_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -13,6 +14,7 @@ namespace game {
 void RegisterGameTypes() {
   RegisterFlowTypes();
   RegisterAudioTypes();
+  RegisterAdsTypes();
   RegisterInventoryTypes();
   RegisterInputTypes();
   RegisterPopupTypes();

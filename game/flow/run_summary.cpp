@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
+#include "game/ads/ads_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/joystick_manager.h"
@@ -94,6 +95,16 @@ std::string DescribeSoundAndHaptics() {
   if (!each.empty()) out += " (" + each + ")";
   return out + "; haptics triggered: " + std::to_string(partners::Haptics::Count(partners::Haptics::Kind::Preset)) + ".";
 }
+// "Ads requested: interstitial 2 (1 succeeded, 1 failed), rewarded 0 (0 succeeded, 0 failed)."
+std::string DescribeAds() {
+  using namespace AdsIntegration;
+  auto one = [](AdType type, const char* name) {
+    const AdsManager::Tally& t = AdsManager::TallyOf(type);
+    return std::string(name) + " " + std::to_string(t.requested) + " (" + std::to_string(t.succeeded) +
+           " succeeded, " + std::to_string(t.failed) + " failed)";
+  };
+  return " Ads requested: " + one(AdType::Interstitial, "interstitial") + ", " + one(AdType::Rewarded, "rewarded") + ".";
+}
 }  // namespace
 
 std::string DescribeRun() {
@@ -101,10 +112,11 @@ std::string DescribeRun() {
                                " s; minutes played reported: " +
                                (Facts().minutesPlayed.empty() ? "none" : Facts().minutesPlayed) + ".";
   GameManager* manager = GameManager::instance.Get();
-  if (!manager) return "No level session (the game scene was not reached)." + playtime + DescribeSoundAndHaptics();
+  if (!manager) return "No level session (the game scene was not reached)." + playtime + DescribeSoundAndHaptics() + DescribeAds();
   std::string out = manager->isLevelActive ? "The level session is active." : "The level session is not active.";
   out += playtime;
   out += DescribeSoundAndHaptics();
+  out += DescribeAds();
   if (InventoryManager::instance) {
     const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
     out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";
