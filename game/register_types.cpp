@@ -2,6 +2,7 @@
 
 #include "engine/core/type_info.h"
 #include "game/ads/register_ads_types.h"
+#include "game/analytics/register_analytics_types.h"
 #include "game/audio/register_audio_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   RegisterFlowTypes();
   RegisterAudioTypes();
   RegisterAdsTypes();
+  RegisterAnalyticsTypes();
   RegisterInventoryTypes();
   RegisterInputTypes();
   RegisterPopupTypes();

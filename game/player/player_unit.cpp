@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "game/analytics/analytics.h"
 #include "game/audio/haptic_manager.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_movement.h"
@@ -57,7 +58,7 @@ void PlayerUnit::TakeDamage(float damage) {
   HapticManager::Trigger(partners::HapticPreset::LightImpact);
   if (currentHealth <= 0) {
     DeathEvent.Raise();
-    if (reportDeath) reportDeath();
+    GameEvents::LogPlayerDeath();
   }
   if (showDamageNumber) {
     const engine::Vector2 disc = engine::Random::insideUnitCircle() * 2.0f;

@@ -37,7 +37,6 @@ class PlayerUnit : public engine::Behaviour {
   // Filled by the feedback layer; an empty hook does nothing.
   std::function<void(float value, const engine::Vector3& position, float size, const engine::Color& color)>
       showDamageNumber;
-  std::function<void()> reportDeath;
 
   // Hits that are not finite numbers are ignored.
   void TakeDamage(float damage);
