@@ -1,5 +1,6 @@
 #include "game/ads/korval_ad_integration_provider.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "sdk/core/facade/korval.h"
@@ -11,6 +12,9 @@ using AdsIntegration::AdType;
 using korval::Korval;
 
 namespace {
+// Inside the editor the facade answers every request itself, bound or not.
+bool Bound(bool slotsBound) { return slotsBound || engine::Application::isEditor(); }
+
 // Runs `work` on the main thread while `self` lives: at once when called there, else at the next drain.
 template <class F>
 void OnMainThread(engine::Ref<KorvalAdIntegrationProvider> self, F work) {
@@ -36,7 +40,7 @@ void KorvalAdIntegrationProvider::Report(AdType type, AdResult result) {
 void KorvalAdIntegrationProvider::ShowAd(const AdsIntegration::AdRequest& request) {
   engine::Ref<KorvalAdIntegrationProvider> self(this);
   if (request.adType == AdType::Interstitial) {
-    if (!Korval::ActionMediationHasInterstitial.IsBound() || !Korval::ActionMediationShowInterstitial.IsBound()) {
+    if (!Bound(Korval::ActionMediationHasInterstitial.IsBound() && Korval::ActionMediationShowInterstitial.IsBound())) {
       logger.LogError("Korval Interstitial Error: no ad mediation is bound");
       return Report(AdType::Interstitial, AdResult::Fail);
     }
@@ -49,7 +53,7 @@ void KorvalAdIntegrationProvider::ShowAd(const AdsIntegration::AdRequest& reques
           });
         });
   } else if (request.adType == AdType::Rewarded) {
-    if (!Korval::ActionMediationHasRewarded.IsBound() || !Korval::ActionMediationShowRewarded.IsBound()) {
+    if (!Bound(Korval::ActionMediationHasRewarded.IsBound() && Korval::ActionMediationShowRewarded.IsBound())) {
       logger.LogError("Korval Rewarded Error: no ad mediation is bound");
       return Report(AdType::Rewarded, AdResult::Fail);
     }

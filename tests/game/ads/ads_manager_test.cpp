@@ -60,6 +60,7 @@ TEST_F(Ads, AWorkerThreadReportIsDeliveredNextFrameAsCallbackEventHapticsAudio) 
     EXPECT_EQ(request.rwItem, "revive");
     EXPECT_EQ(result, AdResult::Success);
     EXPECT_EQ(Haptics::Count(Haptics::Kind::Initialize), 0);
+    EXPECT_EQ(AudioSettings::resetCount(), 0);
     order.push_back("event");
   });
   AdsManager::ShowAd(Rewarded(), [&](AdResult result) {

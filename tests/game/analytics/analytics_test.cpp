@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
@@ -144,6 +145,23 @@ TEST_F(GameAnalytics, LevelStartsAndDeathsCarryTheActiveMapsIndexPlusOne) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].key, "Korval_Custom:PlayerDeath");
   EXPECT_EQ(Text(events[0].parameters, "Level"), "2");
+}
+
+TEST_F(GameAnalytics, AResumeRecordsAnAppActivationWhileTheSocialNetworkIsUp) {
+  GameObject::Create("Analytics")->AddComponent<game::Analytics>();
+  int activations = 0;
+  bool socialUp = false;
+  game::SocialNetworkLink::IsInitialized() = [&] { return socialUp; };
+  game::SocialNetworkLink::ActivateApp() = [&] { ++activations; };
+  Engine::SetApplicationPaused(true);
+  Engine::SetApplicationPaused(false);
+  EXPECT_EQ(activations, 0);
+  socialUp = true;
+  Engine::SetApplicationPaused(true);  // going to the background does nothing
+  EXPECT_EQ(activations, 0);
+  Engine::SetApplicationPaused(false);
+  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(log.Contains("(Analytics) Game resumed, app activation recorded with the social network SDK"));
 }
 
 TEST(AnalyticsStrings, SanitizeForEventIsDefinedForEveryByte) {

@@ -69,6 +69,9 @@ TEST_F(AudioAndHaptics, TheClipTableBuildsSourcesAndTheMusicStartsLooping) {
   audio->Play(Tag::UI_Tap);
   EXPECT_TRUE(audio->SourceFor(Tag::UI_Tap)->isPlaying());
   EXPECT_EQ(AudioOutput::plays().size(), 2u);
+  audio->Stop(Tag::BGM_MainMenu);
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(AudioOutput::plays()[0].stopFrame, Time::frameCount());
 }
 
 TEST_F(AudioAndHaptics, NoStoredKeysMeanSoundAndVibrationOnAndTheMuteFlagCarriesToTheNextRun) {
