@@ -67,6 +67,7 @@ TEST_F(Ads, AWorkerThreadReportIsDeliveredNextFrameAsCallbackEventHapticsAudio) 
     EXPECT_TRUE(LogHub::IsMainThread());
     EXPECT_EQ(result, AdResult::Success);
     EXPECT_EQ(AudioSettings::resetCount(), 0);
+    EXPECT_TRUE(manager->GetAdHandler(AdType::Rewarded)->IsAvailable());  // freed before the callback
     order.push_back("callback");
   });
   EXPECT_EQ(Haptics::Count(Haptics::Kind::Release), 1);  // released around the ad
