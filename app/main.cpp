@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   play->add_flag("--dev", options.dev, "Development build");
   play->add_flag("--realtime", options.realtime, "Pace frames to real time");
+  play->add_option("--audio-out", options.audioOut, "Write the run's sound mix to this WAV file");
   play->add_option("--config", options.config,
                    "Local JSON file of the SDK configuration asset's shape whose values replace the asset's")
       ->check(CLI::ExistingFile);

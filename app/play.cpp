@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/audio_settings.h"
 #include "engine/core/application.h"
 #include "engine/core/content.h"
 #include "engine/core/data_folder.h"
@@ -85,6 +86,10 @@ int Play(const PlayOptions& options) {
     }
   }
 
+  if (!options.audioOut.empty() && !engine::AudioOutput::StartRecording(options.audioOut)) {
+    std::fprintf(stderr, "zelto: cannot write the mix to '%s'\n", options.audioOut.c_str());
+    return 2;
+  }
   if (options.width > 0) {
     engine::Resolution size = engine::Screen::currentResolution();
     size.width = options.width;
@@ -123,6 +128,7 @@ int Play(const PlayOptions& options) {
     }
   }
   engine::Engine::Quit();
+  engine::AudioOutput::StopRecording();
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "

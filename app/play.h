@@ -17,6 +17,7 @@ struct PlayOptions {
   std::string snapshot;  // folder of pictures of the run, or none (nothing is drawn)
   double snapshotEvery = 1.0;
   int width = 0, height = 0;  // the screen's size; 0: the default
+  std::string audioOut;  // a WAV file for the run's mix, or none
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

@@ -2,6 +2,7 @@
 #include "engine/register_types.h"
 
 #include "engine/animation/register_animation_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/camera/register_camera_types.h"
 #include "engine/core/register_core_types.h"
 #include "engine/input/register_input_types.h"
@@ -24,5 +25,6 @@ void RegisterEngineTypes() {
   RegisterCameraTypes();
   RegisterPhysicsTypes();
   RegisterNavigationTypes();
+  RegisterAudioTypes();
 }
 }  // namespace engine

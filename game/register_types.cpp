@@ -1,6 +1,9 @@
 #include "game/register_types.h"
 
 #include "engine/core/type_info.h"
+#include "game/ads/register_ads_types.h"
+#include "game/analytics/register_analytics_types.h"
+#include "game/audio/register_audio_types.h"
 #include "game/enemies/register_enemy_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -14,6 +17,9 @@
 namespace game {
 void RegisterGameTypes() {
   RegisterFlowTypes();
+  RegisterAudioTypes();
+  RegisterAdsTypes();
+  RegisterAnalyticsTypes();
   RegisterInventoryTypes();
   RegisterInputTypes();
   RegisterPopupTypes();

@@ -166,25 +166,49 @@ bool LeafCodec<Rect>::Finite(const Rect& r) { return AllFinite({r.x, r.y, r.widt
 
 namespace detail {
 
-void WriteEnum(int64_t value, std::span<const char* const> names, json& out) {
-  if (value >= 0 && size_t(value) < names.size() && names[size_t(value)]) {
-    out = names[size_t(value)];
+namespace {
+// The name of `value`, or null.
+const char* EnumName(int64_t value, std::span<const char* const> names, std::span<const EnumValue> values) {
+  for (const EnumValue& v : values)
+    if (v.value == value) return v.name;
+  if (value >= 0 && size_t(value) < names.size()) return names[size_t(value)];
+  return nullptr;
+}
+}  // namespace
+
+void WriteEnum(int64_t value, std::span<const char* const> names, std::span<const EnumValue> values, json& out) {
+  if (const char* name = EnumName(value, names, values)) {
+    out = name;
     return;
   }
   out = value;
 }
 
-int64_t ReadEnum(const json& in, std::span<const char* const> names, const char* typeName) {
+int64_t ReadEnum(const json& in, std::span<const char* const> names, std::span<const EnumValue> values,
+                 const char* typeName) {
+  auto all = [&] {
+    std::string text;
+    auto add = [&text](const char* name) {
+      if (!text.empty()) text.append(", ");
+      text.append(name);
+    };
+    for (const EnumValue& v : values) add(v.name);
+    for (auto* n : names)
+      if (n) add(n);
+    return text.empty() ? text : std::string(" (one of: ").append(text).append(")");
+  };
   if (in.is_string()) {
     const auto& s = in.get_ref<const std::string&>();
+    for (const EnumValue& v : values)
+      if (s == v.name) return v.value;
     for (size_t i = 0; i < names.size(); ++i)
       if (names[i] && s == names[i]) return int64_t(i);
-    std::string all;
-    for (auto* n : names)
-      if (n) all += (all.empty() ? "" : ", ") + std::string(n);
-    throw ContentError("unknown value \"" + Excerpt(s) + "\"" + (all.empty() ? "" : " (one of: " + all + ")"));
+    throw ContentError("unknown value \"" + Excerpt(s) + "\"" + all());
   }
-  return Integer<int64_t>(in, typeName);
+  const auto value = Integer<int64_t>(in, typeName);
+  if ((!names.empty() || !values.empty()) && !EnumName(value, names, values))
+    throw ContentError(std::to_string(value) + " names no value" + all());
+  return value;
 }
 
 }  // namespace detail

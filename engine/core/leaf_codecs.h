@@ -53,19 +53,32 @@ struct EnumNames {
   static std::span<const char* const> Get() { return {}; }
 };
 
+// Names of an enum whose values are not 0, 1, 2...: specialise EnumValues instead of EnumNames.
+struct EnumValue {
+  int64_t value;
+  const char* name;
+};
+template <class E>
+struct EnumValues {
+  static std::span<const EnumValue> Get() { return {}; }
+};
+
+// An enum with names refuses a number that names none of its values.
 namespace detail {
-void WriteEnum(int64_t value, std::span<const char* const> names, nlohmann::json& out);
-int64_t ReadEnum(const nlohmann::json& in, std::span<const char* const> names, const char* typeName);
+void WriteEnum(int64_t value, std::span<const char* const> names, std::span<const EnumValue> values,
+               nlohmann::json& out);
+int64_t ReadEnum(const nlohmann::json& in, std::span<const char* const> names, std::span<const EnumValue> values,
+                 const char* typeName);
 }  // namespace detail
 
 template <class E>
 struct LeafCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr const char* kName = "enum";
   static void Write(const E& v, nlohmann::json& out) {
-    detail::WriteEnum(int64_t(v), EnumNames<E>::Get(), out);
+    detail::WriteEnum(int64_t(v), EnumNames<E>::Get(), EnumValues<E>::Get(), out);
   }
   static void Read(const nlohmann::json& in, E& v) {
-    v = E(detail::ReadEnum(in, EnumNames<E>::Get(), kName));
+    v = E(detail::ReadEnum(in, EnumNames<E>::Get(), EnumValues<E>::Get(), kName));
   }
 };
 

@@ -5,6 +5,7 @@
 #include "game/flow/event_system_deduplicator.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_starter.h"
+#include "game/flow/game_version_handler.h"
 #include "game/flow/scene_loader.h"
 #include "game/flow/sdk_initializer.h"
 
@@ -16,5 +17,6 @@ void RegisterFlowTypes() {
   engine::TypeRegistry::Add<EventSystemDeduplicator>();
   engine::TypeRegistry::Add<GameManager>();
   engine::TypeRegistry::Add<GameStarter>();
+  engine::TypeRegistry::Add<GameVersionHandler>();
 }
 }  // namespace game

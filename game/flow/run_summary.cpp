@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
+#include "engine/audio/audio_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/find.h"
 #include "engine/core/log.h"
@@ -14,6 +16,7 @@
 #include "foundation/pooling/pooling_manager.h"
 #include "game/enemies/enemy_poolable.h"
 #include "game/enemies/enemy_update_system.h"
+#include "game/ads/ads_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/input/input_manager.h"
 #include "game/input/joystick_manager.h"
@@ -22,6 +25,7 @@
 #include "game/player/player_accessor.h"
 #include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
+#include "partners/haptics/haptics.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
@@ -120,14 +124,39 @@ void WatchRun() {
   });
 }
 
+namespace {
+// "Sounds played: 2 (audio/bgm_main_menu 1, audio/ui_tap 1); haptics triggered: 1."
+std::string DescribeSoundAndHaptics() {
+  std::map<std::string, int> byClip;
+  for (const engine::AudioPlayRecord& play : engine::AudioOutput::plays()) ++byClip[play.clip];
+  std::string out = " Sounds played: " + std::to_string(engine::AudioOutput::plays().size());
+  std::string each;
+  for (const auto& [clip, count] : byClip) each += (each.empty() ? "" : ", ") + clip + " " + std::to_string(count);
+  if (!each.empty()) out += " (" + each + ")";
+  return out + "; haptics triggered: " + std::to_string(partners::Haptics::Count(partners::Haptics::Kind::Preset)) + ".";
+}
+// "Ads requested: interstitial 2 (1 succeeded, 1 failed), rewarded 0 (0 succeeded, 0 failed)."
+std::string DescribeAds() {
+  using namespace AdsIntegration;
+  auto one = [](AdType type, const char* name) {
+    const AdsManager::Tally& t = AdsManager::TallyOf(type);
+    return std::string(name) + " " + std::to_string(t.requested) + " (" + std::to_string(t.succeeded) +
+           " succeeded, " + std::to_string(t.failed) + " failed)";
+  };
+  return " Ads requested: " + one(AdType::Interstitial, "interstitial") + ", " + one(AdType::Rewarded, "rewarded") + ".";
+}
+}  // namespace
+
 std::string DescribeRun() {
   const std::string playtime = " Total playtime: " + std::to_string(korval::KorvalLifetime::TotalPlaytime()) +
                                " s; minutes played reported: " +
                                (Facts().minutesPlayed.empty() ? "none" : Facts().minutesPlayed) + ".";
   GameManager* manager = GameManager::instance.Get();
-  if (!manager) return "No level session (the game scene was not reached)." + playtime;
+  if (!manager) return "No level session (the game scene was not reached)." + playtime + DescribeSoundAndHaptics() + DescribeAds();
   std::string out = manager->isLevelActive ? "The level session is active." : "The level session is not active.";
   out += playtime;
+  out += DescribeSoundAndHaptics();
+  out += DescribeAds();
   if (InventoryManager::instance) {
     const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
     out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";

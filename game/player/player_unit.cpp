@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "game/analytics/analytics.h"
+#include "game/audio/haptic_manager.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_stats.h"
@@ -53,10 +55,10 @@ void PlayerUnit::TakeDamage(float damage) {
   if (!std::isfinite(damageArgs.healthChange) || damageArgs.healthChange < MINIMUM_HEALTH_CHANGE) return;
   SetCurrentHealth(currentHealth - damageArgs.healthChange);
   DamagedEvent.Raise(&damageArgs);
-  if (playHitHaptic) playHitHaptic();
+  HapticManager::Trigger(partners::HapticPreset::LightImpact);
   if (currentHealth <= 0) {
     DeathEvent.Raise();
-    if (reportDeath) reportDeath();
+    GameEvents::LogPlayerDeath();
   }
   if (showDamageNumber) {
     const engine::Vector2 disc = engine::Random::insideUnitCircle() * 2.0f;

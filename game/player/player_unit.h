@@ -34,11 +34,9 @@ class PlayerUnit : public engine::Behaviour {
 
   bool invincible = false;
 
-  // Filled by the feedback and analytics layers; an empty hook does nothing.
-  std::function<void()> playHitHaptic;
+  // Filled by the feedback layer; an empty hook does nothing.
   std::function<void(float value, const engine::Vector3& position, float size, const engine::Color& color)>
       showDamageNumber;
-  std::function<void()> reportDeath;
 
   // Hits that are not finite numbers are ignored.
   void TakeDamage(float damage);

@@ -4,6 +4,7 @@
 
 #include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "game/analytics/analytics.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void MapManager::LoadMap(int index) {
   activeMap = engine::Instantiate(activeSO->mapPrefab.Get());
   activeMap->SetUp(mapAnchor.Get());
   MapLoadedEvent.Raise(activeMap.Get());
-  if (levelStartedReporter) levelStartedReporter();
+  GameEvents::LogLevelStarted();
 }
 
 void MapManager::LoadBase() {

@@ -2,7 +2,6 @@
 // The base and the maps. The game scene holds the base; a map is a template instantiated by
 // LoadMap and torn down by LoadBase. Listeners of MapLoadedEvent and BaseLoadedEvent are called
 // in the order they subscribed.
-#include <functional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -22,9 +21,6 @@ class MapManager : public zelto::MonoSingleton<MapManager> {
   std::vector<engine::Ref<MapSO>> maps;
   engine::Ref<engine::Transform> mapAnchor;
   engine::Ref<engine::Transform> basePlayerAnchor;
-
-  // Reports the level start to the game's analytics once a map is loaded; set by that layer.
-  std::function<void()> levelStartedReporter;
 
   // Logs an error and changes nothing while a map is active or for an index outside `maps`.
   void LoadMap(int index);

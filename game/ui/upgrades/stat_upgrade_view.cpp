@@ -150,14 +150,13 @@ void StatUpgradeView::Pay(const UpgradeSO::LevelRequirements& reqs) {
 }
 
 void StatUpgradeView::AdsButtonOnTap() {
-  engine::Ref<StatUpgradeView> self = this;
-  AdsManager::ShowAd(requestParameters, [self](AdResult result) {
-    if (self) self->AfterRewarded(result);
-  });
+  // Owned by this card: a card gone before the answer gets no callback.
+  AdsIntegration::AdsManager::ShowAd(requestParameters, this,
+                                     [this](AdsIntegration::AdResult result) { AfterRewarded(result); });
 }
 
-void StatUpgradeView::AfterRewarded(AdResult result) {
-  if (result != AdResult::Success) {
+void StatUpgradeView::AfterRewarded(AdsIntegration::AdResult result) {
+  if (result != AdsIntegration::AdResult::Success) {
     if (!ToastMessagePopup::instance) return;
     Toast("Error displaying ad. Wait a little bit, then try again please.");
     UpdateVisual();

@@ -24,7 +24,7 @@ class StatUpgradeView : public engine::Behaviour {
   // After a level was bought, with the gold it took (0 when an ad stood in for it).
   engine::Event<StatUpgradeView*, int> UpgradedEvent;
 
-  AdRequest requestParameters;
+  AdsIntegration::AdRequest requestParameters;
   engine::Ref<UpgradeSO> upgradeSO;
   engine::Ref<engine::GameObject> arrow;
   engine::Ref<engine::Image> icon;
@@ -53,7 +53,7 @@ class StatUpgradeView : public engine::Behaviour {
  private:
   void OnInventoryChanged();
   void UpdateVisual();
-  void AfterRewarded(AdResult result);
+  void AfterRewarded(AdsIntegration::AdResult result);
   // Removes the price and raises the level.
   void Pay(const UpgradeSO::LevelRequirements& requirements);
   [[nodiscard]] const UpgradeSO::LevelRequirements* NextRequirements() const;
