@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/scratch.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -194,32 +195,6 @@ void RemovePhases(Component* c, uint64_t key) {
 void World::ReportException(Component* c, const char* hook, const char* what) {
   Debug::LogException(std::string(c->GetType().name) + "." + hook + " on '" + c->name() + "' failed: " + what);
 }
-
-// A vector borrowed from a free list, so lifecycle walks in a steady frame allocate nothing.
-// Walks nest (an Awake may activate other objects), hence a list rather than one buffer.
-template <class T>
-class Scratch {
- public:
-  Scratch() {
-    auto& free = FreeList();
-    if (!free.empty()) {
-      items = std::move(free.back());
-      free.pop_back();
-    }
-  }
-  ~Scratch() {
-    items.clear();
-    FreeList().push_back(std::move(items));
-  }
-  Scratch(const Scratch&) = delete;
-  std::vector<T> items;
-
- private:
-  static std::vector<std::vector<T>>& FreeList() {
-    static auto* free = new std::vector<std::vector<T>>;
-    return *free;
-  }
-};
 
 struct Lifecycle {
   static void TurnOn(Component* c) {
