@@ -39,7 +39,11 @@ void UpdatePhase(benchmark::State& state) {
 void UpdatePhaseBaseline(benchmark::State& state) {
   auto tickers = MakeTickers(int(state.range(0)));
   for (auto _ : bench::Loop(state)) {
-    for (engine::Component* c : tickers) c->Update();
+    // The phase list's one check per component: a slot emptied during the pass (a component
+    // disabled or destroyed by an earlier one) is skipped. Enabled and active states cost nothing
+    // per pass: they decide membership of the list when they change.
+    for (engine::Component* c : tickers)
+      if (c) c->Update();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -109,7 +109,9 @@ void SystemPassBaseline(benchmark::State& state) {
   std::vector<Mover*> packed = w.movers;
   for (auto _ : bench::Loop(state)) {
     const MoveArgs args{engine::Time::deltaTime()};
-    for (Mover* m : packed) m->SystemUpdate(args);
+    // The system's one check per slot: a behaviour destroyed during the pass leaves it empty.
+    for (Mover* m : packed)
+      if (m) m->SystemUpdate(args);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

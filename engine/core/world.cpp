@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/scratch.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -71,38 +72,48 @@ bool ParentActive(const GameObject* go) {
 // ---- PhaseList ----
 
 void PhaseList::Add(Component* c, uint64_t key) {
-  if (iterating_) {
+  if (walking_) {
     added_.push_back({key, c});
     return;
   }
-  if (entries_.empty() || entries_.back().key < key) {
-    entries_.push_back({key, c});
+  if (keys_.empty() || keys_.back() < key) {
+    keys_.push_back(key);
+    components_.push_back(c);
     return;
   }
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                             [](const Entry& e, uint64_t k) { return e.key < k; });
-  if (it != entries_.end() && it->key == key) {
-    if (!it->c) --holes_;
-    it->c = c;
+  auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
+  const auto i = it - keys_.begin();
+  if (it != keys_.end() && *it == key) {
+    if (!components_[size_t(i)]) --holes_;
+    components_[size_t(i)] = c;
     return;
   }
-  entries_.insert(it, {key, c});
+  keys_.insert(it, key);
+  components_.insert(components_.begin() + i, c);
 }
 
 void PhaseList::Remove(Component* c, uint64_t key) {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                             [](const Entry& e, uint64_t k) { return e.key < k; });
-  if (it != entries_.end() && it->key == key && it->c == c) {
-    it->c = nullptr;
+  auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
+  const auto i = size_t(it - keys_.begin());
+  if (it != keys_.end() && *it == key && components_[i] == c) {
+    components_[i] = nullptr;
     ++holes_;
   }
   std::erase_if(added_, [c](const Entry& e) { return e.c == c; });
-  if (!iterating_ && holes_ > 64 && holes_ * 2 > entries_.size()) Settle();
+  if (!walking_ && holes_ > 64 && holes_ * 2 > components_.size()) Settle();
 }
 
 void PhaseList::Settle() {
   if (holes_) {
-    std::erase_if(entries_, [](const Entry& e) { return e.c == nullptr; });
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (components_[i]) {
+        keys_[kept] = keys_[i];
+        components_[kept] = components_[i];
+        ++kept;
+      }
+    keys_.resize(kept);
+    components_.resize(kept);
     holes_ = 0;
   }
   if (!added_.empty()) {
@@ -112,7 +123,20 @@ void PhaseList::Settle() {
   }
 }
 
-size_t PhaseList::size() const { return entries_.size() - holes_ + added_.size(); }
+// A reset from inside a walk empties every slot, so the walk skips the rest and its end drops them.
+void PhaseList::Clear() {
+  added_.clear();
+  if (walking_) {
+    std::fill(components_.begin(), components_.end(), nullptr);
+    holes_ = components_.size();
+    return;
+  }
+  keys_.clear();
+  components_.clear();
+  holes_ = 0;
+}
+
+size_t PhaseList::size() const { return components_.size() - holes_ + added_.size(); }
 
 // ---- handle table ----
 
@@ -171,32 +195,6 @@ void RemovePhases(Component* c, uint64_t key) {
 void World::ReportException(Component* c, const char* hook, const char* what) {
   Debug::LogException(std::string(c->GetType().name) + "." + hook + " on '" + c->name() + "' failed: " + what);
 }
-
-// A vector borrowed from a free list, so lifecycle walks in a steady frame allocate nothing.
-// Walks nest (an Awake may activate other objects), hence a list rather than one buffer.
-template <class T>
-class Scratch {
- public:
-  Scratch() {
-    auto& free = FreeList();
-    if (!free.empty()) {
-      items = std::move(free.back());
-      free.pop_back();
-    }
-  }
-  ~Scratch() {
-    items.clear();
-    FreeList().push_back(std::move(items));
-  }
-  Scratch(const Scratch&) = delete;
-  std::vector<T> items;
-
- private:
-  static std::vector<std::vector<T>>& FreeList() {
-    static auto* free = new std::vector<std::vector<T>>;
-    return *free;
-  }
-};
 
 struct Lifecycle {
   static void TurnOn(Component* c) {

@@ -19,16 +19,20 @@ class PhaseList {
  public:
   void Add(Component* c, uint64_t key);
   void Remove(Component* c, uint64_t key);
+  // The components sit packed apart from their keys, so the walk reads one pointer per component.
+  // Nothing resizes them during a walk (additions wait in added_, removals leave holes), so their
+  // start and count are read once; a walk inside a walk settles only when the outer one ends.
   template <class F>
   void Run(F&& call) {
-    iterating_ = true;
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if (Component* c = entries_[i].c) call(c);
-    iterating_ = false;
-    Settle();
+    ++walking_;
+    Component* const* slots = components_.data();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = slots[i]) call(c);
+    if (--walking_ == 0) Settle();
   }
   [[nodiscard]] size_t size() const;
-  void Clear() { entries_.clear(); added_.clear(); holes_ = 0; }
+  void Clear();
 
  private:
   struct Entry {
@@ -36,9 +40,11 @@ class PhaseList {
     Component* c;
   };
   void Settle();
-  std::vector<Entry> entries_, added_;
+  std::vector<uint64_t> keys_;
+  std::vector<Component*> components_;  // components_[i] has keys_[i]; null: a hole
+  std::vector<Entry> added_;
   size_t holes_ = 0;
-  bool iterating_ = false;
+  int walking_ = 0;  // walks under way
 };
 
 class World {

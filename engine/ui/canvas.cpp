@@ -6,6 +6,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scratch.h"
 #include "engine/core/static_state.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -56,8 +57,9 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  auto canvases = S().enabled;
-  for (Canvas* c : canvases) c->FitToScreen();
+  Scratch<Canvas*> canvases;
+  canvases.items.assign(S().enabled.begin(), S().enabled.end());
+  for (Canvas* c : canvases.items) c->FitToScreen();
   LayoutGroup::RebuildAll();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scratch.h"
 #include "engine/core/static_state.h"
 #include "engine/ui/rect_transform.h"
 
@@ -33,8 +34,9 @@ void RectOffset::Reflect(Visitor& v) {
 }
 
 void LayoutGroup::RebuildAll() {
-  auto groups = Enabled();
-  for (LayoutGroup* g : groups) g->Rebuild();
+  Scratch<LayoutGroup*> groups;
+  groups.items.assign(Enabled().begin(), Enabled().end());
+  for (LayoutGroup* g : groups.items) g->Rebuild();
 }
 
 void LayoutGroup::OnEnable() { Enabled().push_back(this); }

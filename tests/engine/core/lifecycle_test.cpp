@@ -158,4 +158,52 @@ TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"New.Start", "New.FixedUpdate", "New.Update", "New.LateUpdate"}));
 }
 
+// A hook that turns later components off takes them out of the pass at once, and a frame stepped
+// from inside a hook leaves the outer pass walking the same list (what the inner frame adds joins
+// when the outer pass ends).
+TEST_F(Lifecycle, UpdatePassSkipsWhatAnEarlierHookTurnsOffAndSurvivesANestedFrame) {
+  class Filler : public Behaviour {
+    ENGINE_OBJECT(Filler, Behaviour)
+   public:
+    void Update() override {}
+  };
+  class Meddler : public Behaviour {
+    ENGINE_OBJECT(Meddler, Behaviour)
+   public:
+    void Update() override {
+      Calls().push_back("M.Update");
+      if (done) return;
+      done = true;
+      disabled->SetEnabled(false);
+      deactivated->gameObject()->SetActive(false);
+      Object::DestroyImmediate(destroyed->gameObject());
+      // Enough newcomers to make the list grow.
+      for (int i = 0; i < 64; ++i) GameObject::Create("New")->AddComponent<Filler>();
+      GameObject::Create("N")->AddComponent<Probe>();
+      Engine::Step();
+    }
+    Probe* disabled = nullptr;
+    Probe* deactivated = nullptr;
+    Probe* destroyed = nullptr;
+    bool done = false;
+  };
+  auto* m = GameObject::Create("M")->AddComponent<Meddler>();
+  m->disabled = Make("D");
+  m->deactivated = Make("A");
+  m->destroyed = Make("X");
+  Make("P");
+  Step();
+  std::vector<std::string> updates;
+  for (const std::string& c : Calls())
+    if (c.find(".Update") != std::string::npos) updates.push_back(c);
+  // The outer pass: M, then P; the nested frame: M (done), N is not started yet, P.
+  EXPECT_EQ(updates, (std::vector<std::string>{"M.Update", "M.Update", "P.Update", "P.Update"}));
+  Calls().clear();
+  Step();
+  updates.clear();
+  for (const std::string& c : Calls())
+    if (c.find(".Update") != std::string::npos) updates.push_back(c);
+  EXPECT_EQ(updates, (std::vector<std::string>{"M.Update", "P.Update", "N.Update"}));
+}
+
 }  // namespace
