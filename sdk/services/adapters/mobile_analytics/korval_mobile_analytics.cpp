@@ -155,7 +155,8 @@ void KorvalMobileAnalytics::CustomEvent(const std::string& key, const ValueMap& 
   const std::string event = SanitiseKey(key);
   std::vector<Parameter> list;
   list.reserve(parameters.size());
-  for (const auto& [member, value] : parameters) {
+  for (const auto& entry : parameters) {
+    const std::string& member = entry.first;  // clang 14 cannot capture a structured binding in a lambda
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
@@ -164,7 +165,7 @@ void KorvalMobileAnalytics::CustomEvent(const std::string& key, const ValueMap& 
           else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t>) list.push_back({member, int64_t(v)});
           else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) list.push_back({member, double(v)});
         },
-        value);
+        entry.second);
   }
   Send(".CustomEvent key: " + event + " , dictionary: " + MobileAnalytics::ParametersText(list), event, list);
 }
