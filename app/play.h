@@ -14,6 +14,7 @@ struct PlayOptions {
   bool dev = false;
   bool realtime = false;
   std::string config;  // a local SDK configuration overlay, or none
+  std::optional<int> map;  // the map entered once the level session is active
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "engine/core/type_info.h"
+#include "game/combat/register_combat_types.h"
 #include "game/enemies/register_enemy_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -18,5 +19,6 @@ void RegisterGameTypes() {
   RegisterWorldTypes();
   RegisterPlayerTypes();
   RegisterEnemyTypes();
+  RegisterCombatTypes();
 }
 }  // namespace game

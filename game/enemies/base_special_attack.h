@@ -3,6 +3,7 @@
 // chases, it runs one routine that takes over the enemy, and is active exactly while it runs.
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "foundation/pooling/pool_recipe.h"
 #include "foundation/random/weighted.h"
 
 namespace game {
@@ -18,6 +19,8 @@ class BaseSpecialAttack : public engine::Behaviour, public zelto::IWeighted {
 
   [[nodiscard]] float GetWeight() const override { return weight; }
   [[nodiscard]] bool IsActive() const { return active; }
+  // The pool of the projectiles it fires, if any (the pooler makes it).
+  [[nodiscard]] virtual zelto::PoolRecipe* PooledRecipe() const { return nullptr; }
   // Runs AttackRoutine on this component. `active` is cleared on every exit: the routine's end,
   // an error inside it, or the attack's object going away.
   void Begin();

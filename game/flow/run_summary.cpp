@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
 #include "foundation/pooling/pooling_manager.h"
+#include "game/enemies/combat_tally.h"
 #include "game/enemies/enemy_poolable.h"
 #include "game/enemies/enemy_update_system.h"
 #include "game/flow/game_manager.h"
@@ -19,6 +20,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/player/player_accessor.h"
 #include "game/player/player_point_light.h"
+#include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
 
@@ -31,6 +33,7 @@ struct RunFacts {
   engine::Ref<engine::Transform> player;
   engine::Vector3 lastPosition;
   std::string minutesPlayed;  // the minute milestones reported, "1, 3"
+  bool mapEntered = false;
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -93,6 +96,8 @@ void WatchRun() {
     engine::Debug::Log("zelto | scene " + std::to_string(scene->buildIndex()) + " '" + scene->name() + "' loaded");
     if (GameManager* manager = GameManager::instance.Get())
       manager->LevelStartedEvent.Subscribe(manager, [] { engine::Debug::Log("zelto | level session started"); });
+    if (MapManager* maps = MapManager::instance.Get())
+      maps->MapLoadedEvent.Subscribe(maps, [](MapController*) { Facts().mapEntered = true; });
     if (InputManager* input = InputManager::instance.Get()) {
       input->TouchStartEvent.Subscribe(input, [](InputManager::TouchData) {
         ++Facts().touches;
@@ -131,6 +136,12 @@ std::string DescribeRun() {
     out += ".";
   }
   out += DescribeEnemies();
+  if (Facts().mapEntered) {
+    const CombatTally& tally = CombatTally::Get();
+    out += " Enemies spawned: " + std::to_string(tally.enemiesSpawned) + ", killed: " +
+           std::to_string(tally.enemiesKilled) + "; nightmares spawned: " + std::to_string(tally.nightmaresSpawned) +
+           "; arrows shot: " + std::to_string(tally.arrowsShot) + ".";
+  }
   if (Facts().touches > 0) {
     char stick[96];
     std::snprintf(stick, sizeof stick, " Touches on the surface: %d; the joystick's largest deflection: %.2f.",

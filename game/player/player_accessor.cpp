@@ -1,6 +1,7 @@
 #include "game/player/player_accessor.h"
 
 #include "engine/core/game_object.h"
+#include "game/combat/player_fx.h"
 #include "game/player/player_animator.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_orientation.h"
@@ -17,6 +18,7 @@ void PlayerAccessor::Awake() {
   orientation = GetComponent<PlayerOrientation>();
   animator = GetComponent<PlayerAnimator>();
   pointLight = GetComponent<PlayerPointLight>();
+  fx = GetComponent<PlayerFX>();
 }
 
 IPlayerAttackTarget* PlayerAccessor::attack() const { return GetComponent<IPlayerAttackTarget>(); }

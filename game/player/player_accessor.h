@@ -11,6 +11,7 @@ class PlayerMovement;
 class PlayerOrientation;
 class PlayerAnimator;
 class PlayerPointLight;
+class PlayerFX;
 
 class PlayerAccessor : public zelto::MonoSingleton<PlayerAccessor> {
   ENGINE_OBJECT(PlayerAccessor, zelto::MonoSingleton<PlayerAccessor>)
@@ -20,6 +21,7 @@ class PlayerAccessor : public zelto::MonoSingleton<PlayerAccessor> {
   engine::Ref<PlayerOrientation> orientation;
   engine::Ref<PlayerAnimator> animator;
   engine::Ref<PlayerPointLight> pointLight;
+  engine::Ref<PlayerFX> fx;
 
   // The attack's current target; none until an attack component is on the player.
   [[nodiscard]] IPlayerAttackTarget* attack() const;

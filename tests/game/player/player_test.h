@@ -22,6 +22,8 @@ class PlayerTest : public testsupport::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    CopyProjectContent();
+    PrepareContent();
     LoadGameScene();
     ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
     player = game::PlayerAccessor::instance.Get();
@@ -32,6 +34,9 @@ class PlayerTest : public testsupport::GameTest {
     unit = player->unit.Get();
     torch = player->pointLight.Get();
   }
+
+  // Overwrites content files before the game scene loads.
+  virtual void PrepareContent() {}
 
   // A held finger dragged `pixels` from where it went down.
   void HoldAndDrag(engine::Vector2 pixels) {

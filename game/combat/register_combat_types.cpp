@@ -1,0 +1,20 @@
+#include "game/combat/register_combat_types.h"
+
+#include "engine/core/type_info.h"
+#include "game/combat/player_attack.h"
+#include "game/combat/player_fx.h"
+#include "game/combat/player_projectile.h"
+#include "game/enemies/nightmare_spawn_manager.h"
+#include "game/enemies/smart_pooler.h"
+#include "game/enemies/spawner.h"
+
+namespace game {
+void RegisterCombatTypes() {
+  engine::TypeRegistry::Add<PlayerAttack>();
+  engine::TypeRegistry::Add<PlayerProjectile>();
+  engine::TypeRegistry::Add<PlayerFX>();
+  engine::TypeRegistry::Add<Spawner>();
+  engine::TypeRegistry::Add<SmartPooler>();
+  engine::TypeRegistry::Add<NightmareSpawnManager>();
+}
+}  // namespace game
