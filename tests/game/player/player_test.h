@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/touch_injector.h"
 #include "game/flow/game_flow_test.h"
+#include "game/combat/player_attack.h"
 #include "game/flow/game_manager.h"
 #include "game/input/joystick_manager.h"
 #include "game/player/player_accessor.h"
@@ -37,6 +38,12 @@ class PlayerTest : public testsupport::GameTest {
 
   // Overwrites content files before the game scene loads.
   virtual void PrepareContent() {}
+
+  // Takes the bow off the player, for tests that drive the attack and the facing themselves.
+  void RemoveBow() {
+    engine::Object::DestroyImmediate(player->GetComponent<game::PlayerAttack>());
+    ASSERT_EQ(player->GetComponent<game::PlayerAttack>(), nullptr);
+  }
 
   // A held finger dragged `pixels` from where it went down.
   void HoldAndDrag(engine::Vector2 pixels) {
