@@ -21,7 +21,8 @@ void SmartPooler::Add(std::vector<zelto::PoolRecipe*>& recipes, zelto::PoolRecip
   if (recipe && std::find(recipes.begin(), recipes.end(), recipe) == recipes.end()) recipes.push_back(recipe);
 }
 
-void SmartPooler::AddConfig(std::vector<zelto::PoolRecipe*>& recipes, const MobConfig& config) {
+void SmartPooler::AddConfig(std::vector<zelto::PoolRecipe*>& recipes, std::vector<const BaseBrain*>& brains,
+                            const MobConfig& config) {
   zelto::PoolRecipe* mob = config.mobRecipe.Get();
   Add(recipes, mob);
   if (const zelto::StandardPoolable* enemy = mob ? mob->poolablePrefab.Get() : nullptr)
@@ -29,20 +30,28 @@ void SmartPooler::AddConfig(std::vector<zelto::PoolRecipe*>& recipes, const MobC
       Add(recipes, fx->hitRecipe.Get());
       Add(recipes, fx->deathRecipe.Get());
     }
-  if (const BaseBrain* brain = config.brainPrefab.Get()) {
-    std::vector<BaseSpecialAttack*> attacks;
-    brain->gameObject()->GetComponentsInChildren(attacks, true);
-    for (const BaseSpecialAttack* attack : attacks) Add(recipes, attack->PooledRecipe());
+  const BaseBrain* brain = config.brainPrefab.Get();
+  if (!brain || std::find(brains.begin(), brains.end(), brain) != brains.end()) return;
+  brains.push_back(brain);
+  std::vector<BaseSpecialAttack*> attacks;
+  brain->gameObject()->GetComponentsInChildren(attacks, true);
+  for (const BaseSpecialAttack* attack : attacks) {
+    Add(recipes, attack->PooledRecipe());
+    // Said once here, for the whole run: the brains never choose such an attack.
+    if (const std::string problem = attack->Problem(); !problem.empty())
+      engine::Debug::LogError(std::string(attack->GetType().name) + " on '" + brain->gameObject()->name() +
+                              "': " + problem + "; the attack is never used");
   }
 }
 
 std::vector<zelto::PoolRecipe*> SmartPooler::CollectRecipes() {
   std::vector<zelto::PoolRecipe*> recipes;
   recipes.reserve(20);
+  std::vector<const BaseBrain*> brains;
   if (PlayerAccessor* player = PlayerAccessor::instance.Get())
     if (const PlayerAttack* attack = player->GetComponent<PlayerAttack>()) Add(recipes, attack->projectileRecipe.Get());
   if (const NightmareSpawnManager* nightmares = NightmareSpawnManager::instance.Get())
-    AddConfig(recipes, nightmares->enemyConfig);
+    AddConfig(recipes, brains, nightmares->enemyConfig);
   if (const MapManager* maps = MapManager::instance.Get())
     for (const auto& map : maps->maps) {
       const MapController* controller = map ? map->mapPrefab.Get() : nullptr;
@@ -50,7 +59,7 @@ std::vector<zelto::PoolRecipe*> SmartPooler::CollectRecipes() {
       std::vector<Spawner*> spawners;
       controller->gameObject()->GetComponentsInChildren(spawners, true);
       for (const Spawner* spawner : spawners)
-        for (const Spawner::SpawnArgs& entry : spawner->spawnArgs) AddConfig(recipes, entry.config);
+        for (const Spawner::SpawnArgs& entry : spawner->spawnArgs) AddConfig(recipes, brains, entry.config);
     }
   return recipes;
 }

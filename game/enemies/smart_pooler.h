@@ -11,17 +11,21 @@
 
 namespace game {
 
+class BaseBrain;
+
 class SmartPooler : public engine::Behaviour {
   ENGINE_OBJECT(SmartPooler, engine::Behaviour)
  public:
-  // The recipes in the order their pools are made, each once.
+  // The recipes in the order their pools are made, each once; reports attacks that cannot run.
   [[nodiscard]] static std::vector<zelto::PoolRecipe*> CollectRecipes();
 
   void Start() override;
 
  private:
   static void Add(std::vector<zelto::PoolRecipe*>& recipes, zelto::PoolRecipe* recipe);
-  static void AddConfig(std::vector<zelto::PoolRecipe*>& recipes, const MobConfig& config);
+  // The enemy's pool, its effects and, once per brain, its attacks' projectiles.
+  static void AddConfig(std::vector<zelto::PoolRecipe*>& recipes, std::vector<const BaseBrain*>& brains,
+                        const MobConfig& config);
 };
 
 }  // namespace game
