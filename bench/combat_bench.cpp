@@ -38,6 +38,7 @@
 #include "game/register_types.h"
 #include "game/world/map_manager.h"
 #include "ratio_reporter.h"
+#include "raw_crowd.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ struct RawFrame {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  btCapsuleShape capsule{0.45f, 0.6f};
+  btCapsuleShape capsule{0.45f, 0.2f};  // the wolf's trigger: 1.1 high
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   dtNavMesh* mesh = nullptr;
   dtNavMeshQuery* query = nullptr;
@@ -129,17 +130,7 @@ struct RawFrame {
     query->init(mesh, 2048);
     crowd = dtAllocCrowd();
     crowd->init(n, 2.0f, mesh);
-    dtCrowdAgentParams params{};
-    params.radius = 0.45f;
-    params.height = 1.2f;
-    params.maxAcceleration = 16.0f;
-    params.maxSpeed = 3.0f;
-    params.collisionQueryRange = params.radius * 12.0f;
-    params.pathOptimizationRange = params.radius * 30.0f;
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 3;
+    const dtCrowdAgentParams params = bench::RawAgentParams(0.45f, 1.1f, 16.0f, 3.0f);  // the wolf's agent
     const float extents[3] = {2.0f, 4.0f, 2.0f};
     dtQueryFilter filter;
     const engine::Vector3 player(0, 0, -20);
@@ -170,7 +161,7 @@ struct RawFrame {
     crowd->update(kDt, nullptr);
     for (int i = 0; i < int(bodies.size()); ++i) {
       const float* p = crowd->getAgent(i)->npos;
-      bodies[size_t(i)]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + 0.6f, p[2])));
+      bodies[size_t(i)]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + 0.55f, p[2])));
     }
     world.stepSimulation(kDt, 0, kDt);
   }
