@@ -176,3 +176,29 @@ TEST_F(BadSpawnerTest, EntriesThatWouldBreakTheGameAreSkippedWithOneErrorEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map entry whose recipe has no template: its pool cannot be made, the others still are.
+class BrokenRecipeTest : public SpawnerTest {
+ protected:
+  void PrepareContent() override {
+    WriteContent("assets/pools/broken.asset.json", R"({"type": "PoolRecipe", "startingPoolSize": 2})");
+    std::string entry = Entry(1, 2, 3);
+    entry.replace(entry.find("pools/enemy_wolf"), std::string("pools/enemy_wolf").size(), "pools/broken");
+    spawnerComponent = R"({"type": "Spawner", "spawnArgs": [)" + entry + "," + Entry(1, 2, 3) + "]}";
+    SpawnerTest::PrepareContent();
+  }
+};
+
+TEST_F(BrokenRecipeTest, TheBadRecipeIsLoggedAndTheOtherPoolsAreMade) {
+  const std::string errors = log.Dump();
+  EXPECT_NE(errors.find("SmartPooler on 'SmartPooler': pool of 'pools/broken' not made"), std::string::npos) << errors;
+  EXPECT_TRUE(pools->HasPool(Content::LoadAsset<zelto::PoolRecipe>("pools/enemy_wolf")));
+  EXPECT_TRUE(pools->HasPool(Content::LoadAsset<zelto::PoolRecipe>("pools/player_arrow")));
+  EXPECT_TRUE(pools->HasPool(Content::LoadAsset<zelto::PoolRecipe>("pools/enemy_nightmare")));
+  EXPECT_NE(errors.find("'TestSpawner': spawnArgs[0].config.mobRecipe"), std::string::npos) << errors;
+  EXPECT_EQ(spawner->spawnSlots.size(), 1u);
+}
+
+}  // namespace
