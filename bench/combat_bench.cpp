@@ -29,6 +29,7 @@
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/register_types.h"
 #include "foundation/register_types.h"
+#include "game/enemies/base_brain.h"
 #include "game/enemies/enemy_poolable.h"
 #include "game/enemies/spawner.h"
 #include "game/flow/game_manager.h"

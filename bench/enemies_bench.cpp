@@ -12,7 +12,7 @@
 #include "engine/core/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/register_types.h"
+#include "engine/register_types.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/pooling/pooling_manager.h"
