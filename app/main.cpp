@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   play->add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
   play->add_option("--input", options.input, "Touch script to replay (format in README.md)")
       ->check(CLI::ExistingFile);
+  int map = 0;
+  auto* mapOpt = play->add_option("--map", map, "Enter this map (index in the map list) once the level session is active")
+                     ->check(CLI::NonNegativeNumber);
   play->add_flag("--dev", options.dev, "Development build");
   play->add_flag("--realtime", options.realtime, "Pace frames to real time");
   play->add_option("--audio-out", options.audioOut, "Write the run's sound mix to this WAV file");
@@ -57,5 +60,6 @@ int main(int argc, char** argv) {
   }
   if (*seedOpt) options.seed = seed;
   if (!size.empty() && !app::ParseSize(size, options.width, options.height)) return 2;
+  if (*mapOpt) options.map = map;
   return app::Play(options);
 }

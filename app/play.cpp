@@ -24,8 +24,10 @@
 #include "engine/register_types.h"
 #include "engine/net/http.h"
 #include "foundation/register_types.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/run_summary.h"
 #include "game/register_types.h"
+#include "game/world/map_manager.h"
 #include "sdk/core/config/korval_config_overlay.h"
 #include "sdk/core/register_types.h"
 #include "sdk/services/adapters/adapters_summary.h"
@@ -115,9 +117,15 @@ int Play(const PlayOptions& options) {
   }
 
   const auto frames = uint64_t(options.seconds / engine::Engine::frameDelta() + 0.5);
+  bool mapRequested = false;
   for (uint64_t i = 0; i < frames && !engine::Application::isQuitRequested(); ++i) {
     if (!options.snapshot.empty()) snapshots.BeforeFrame(i + 1, frames);
     engine::Engine::Step();
+    if (options.map && !mapRequested && game::GameManager::instance && game::GameManager::instance->isLevelActive)
+      if (game::MapManager* maps = game::MapManager::instance.Get()) {
+        mapRequested = true;
+        maps->LoadMap(*options.map);  // an index outside the list is logged as an error
+      }
     if (!engine::SceneManager::loadErrors().empty()) {
       std::fprintf(stderr, "zelto: %s\n", engine::SceneManager::loadErrors().front().c_str());
       return 2;

@@ -18,6 +18,7 @@ struct PlayOptions {
   double snapshotEvery = 1.0;
   int width = 0, height = 0;  // the screen's size; 0: the default
   std::string audioOut;  // a WAV file for the run's mix, or none
+  std::optional<int> map;  // the map entered once the level session is active
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

@@ -22,6 +22,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_builder.h"
 #include "engine/navigation/navigation_world.h"
+#include "raw_crowd.h"
 #include "ratio_reporter.h"
 
 using namespace engine;
@@ -129,17 +130,7 @@ void DetourCrowd(benchmark::State& state) {
   query->init(mesh, 2048);
   dtCrowd* crowd = dtAllocCrowd();
   crowd->init(count, 2.0f, mesh);
-  dtCrowdAgentParams params{};
-  params.radius = 0.5f;
-  params.height = 2.0f;
-  params.maxAcceleration = 8.0f;
-  params.maxSpeed = 3.5f;
-  params.collisionQueryRange = params.radius * 12.0f;
-  params.pathOptimizationRange = params.radius * 30.0f;
-  params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  params.obstacleAvoidanceType = 3;
+  const dtCrowdAgentParams params = bench::RawAgentParams(0.5f, 2.0f, 8.0f, 3.5f);
   const float extents[3] = {1.0f, 2.0f, 1.0f};
   const float targetExtents[3] = {2.0f, 4.0f, 2.0f};
   dtQueryFilter filter;

@@ -4,6 +4,7 @@
 #include "game/ads/register_ads_types.h"
 #include "game/analytics/register_analytics_types.h"
 #include "game/audio/register_audio_types.h"
+#include "game/combat/register_combat_types.h"
 #include "game/enemies/register_enemy_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -28,5 +29,6 @@ void RegisterGameTypes() {
   RegisterPlayerTypes();
   RegisterEnemyTypes();
   RegisterRenderTypes();
+  RegisterCombatTypes();
 }
 }  // namespace game

@@ -25,7 +25,7 @@ void AggressiveBrain::SetUp(EnemyPoolable* newOwner, const MobConfig& spawnConfi
   gameObject()->GetComponentsInChildren(found, false);
   specialAttacks.clear();
   for (BaseSpecialAttack* attack : found)
-    if (attack->isActiveAndEnabled()) specialAttacks.push_back(attack);
+    if (attack->isActiveAndEnabled() && attack->Problem().empty()) specialAttacks.push_back(attack);
   DrawSpecialAttackDelay();
 }
 

@@ -36,6 +36,7 @@ bool EnemyPoolable::Refuse(const std::string& why) {
 
 bool EnemyPoolable::Initialize(const engine::Vector3& spawnPos, const engine::Vector3& spawnAnchor,
                                const MobConfig& config) {
+  ++life;
   if (const std::string problem = config.Problem(); !problem.empty()) return Refuse("config " + problem);
   if (!unit || !movement || !animator || !events) return Refuse("the enemy lacks its parts");
   EnemyUpdateSystem* system = EnemyUpdateSystem::instance.Get();

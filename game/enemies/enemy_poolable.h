@@ -1,6 +1,8 @@
 #pragma once
 // The root of every enemy template: finds the enemy's parts, and gives each life its anchor,
 // stats and a fresh brain. The brain is torn down when the enemy returns to its pool.
+#include <cstdint>
+
 #include "engine/math/vector3.h"
 #include "foundation/pooling/standard_poolable.h"
 #include "game/enemies/mob_config.h"
@@ -27,6 +29,8 @@ class EnemyPoolable : public zelto::StandardPoolable {
   engine::Ref<EnemyAnimationEvents> events;
   engine::Ref<BaseBrain> brain;  // none while pooled
   MobConfig activeConfig;
+  // Counts the enemy's lives: whoever holds it can tell a recycled enemy from the one it aimed at.
+  std::uint32_t life = 0;
 
   // Starts a life right after the enemy left its pool: warp to spawnPos (on the mesh), stats,
   // then a brain from config.brainPrefab under the enemy. A config that would break the game,

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/game_object.h"
+#include "game/enemies/combat_tally.h"
 #include "game/enemies/damage_counter_manager.h"
 #include "game/enemies/enemy_movement.h"
 #include "game/enemies/enemy_poolable.h"
@@ -38,6 +39,7 @@ void EnemyUnit::TakeDamage(float damage) {
       failure = std::current_exception();
     }
   } else {
+    ++CombatTally::Get().enemiesKilled;
     try {
       DeathEvent.Raise(args);
     } catch (...) {

@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/static_state.h"
 #include "foundation/pooling/pooling_manager.h"
+#include "game/enemies/combat_tally.h"
 #include "game/enemies/enemy_poolable.h"
 #include "game/enemies/enemy_update_system.h"
 #include "game/ads/ads_manager.h"
@@ -26,6 +27,7 @@
 #include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
 #include "partners/haptics/haptics.h"
+#include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
@@ -41,6 +43,7 @@ struct RunFacts {
   std::string minutesPlayed;  // the minute milestones reported, "1, 3"
   int upgrades = 0;   // levels bought at the upgrade cards
   int goldSpent = 0;  // the gold they took
+  bool mapEntered = false;
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -110,6 +113,8 @@ void WatchRun() {
         engine::Debug::Log("zelto | upgraded " + (upgraded->upgradeSO ? upgraded->upgradeSO->header : upgraded->name()) +
                            " for " + std::to_string(goldPaid) + " gold");
       });
+    if (MapManager* maps = MapManager::instance.Get())
+      maps->MapLoadedEvent.Subscribe(maps, [](MapController*) { Facts().mapEntered = true; });
     if (InputManager* input = InputManager::instance.Get()) {
       input->TouchStartEvent.Subscribe(input, [](InputManager::TouchData) {
         ++Facts().touches;
@@ -189,6 +194,12 @@ std::string DescribeRun() {
            std::to_string(Facts().goldSpent) + ".";
   }
   out += DescribeEnemies();
+  if (Facts().mapEntered) {
+    const CombatTally& tally = CombatTally::Get();
+    out += " Enemies spawned: " + std::to_string(tally.enemiesSpawned) + ", killed: " +
+           std::to_string(tally.enemiesKilled) + "; nightmares spawned: " + std::to_string(tally.nightmaresSpawned) +
+           "; arrows shot: " + std::to_string(tally.arrowsShot) + ".";
+  }
   if (Facts().touches > 0) {
     char stick[96];
     std::snprintf(stick, sizeof stick, " Touches on the surface: %d; the joystick's largest deflection: %.2f.",

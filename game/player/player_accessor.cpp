@@ -1,6 +1,7 @@
 #include "game/player/player_accessor.h"
 
 #include "engine/core/game_object.h"
+#include "game/combat/player_fx.h"
 #include "game/player/player_animator.h"
 #include "game/player/player_bag.h"
 #include "game/player/player_movement.h"
@@ -19,6 +20,7 @@ void PlayerAccessor::Awake() {
   animator = GetComponent<PlayerAnimator>();
   pointLight = GetComponent<PlayerPointLight>();
   bag = GetComponent<PlayerBag>();
+  fx = GetComponent<PlayerFX>();
 }
 
 IPlayerAttackTarget* PlayerAccessor::attack() const { return GetComponent<IPlayerAttackTarget>(); }

@@ -12,6 +12,7 @@ class PlayerOrientation;
 class PlayerAnimator;
 class PlayerPointLight;
 class PlayerBag;
+class PlayerFX;
 
 class PlayerAccessor : public zelto::MonoSingleton<PlayerAccessor> {
   ENGINE_OBJECT(PlayerAccessor, zelto::MonoSingleton<PlayerAccessor>)
@@ -22,6 +23,7 @@ class PlayerAccessor : public zelto::MonoSingleton<PlayerAccessor> {
   engine::Ref<PlayerAnimator> animator;
   engine::Ref<PlayerPointLight> pointLight;
   engine::Ref<PlayerBag> bag;
+  engine::Ref<PlayerFX> fx;
 
   // The attack's current target; none until an attack component is on the player.
   [[nodiscard]] IPlayerAttackTarget* attack() const;

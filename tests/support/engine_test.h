@@ -42,12 +42,16 @@ class EngineTest : public ::testing::Test {
 
   // Writes a file under the test's content folder (which is the content root).
   void WriteContent(const std::string& relativePath, const std::string& text);
-  // Uses a copy of the project's content folder, which WriteContent can change.
+  // Uses a copy of the project's content folder, which WriteContent can change; made once per
+  // test, so changes written before a later call stay.
   void UseProjectContent();
 
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
   LogCapture log;
+
+ private:
+  bool projectContentCopied_ = false;
 };
 
 }  // namespace testsupport

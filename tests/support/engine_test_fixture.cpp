@@ -92,6 +92,8 @@ void EngineTest::WriteContent(const std::string& relativePath, const std::string
 
 // A copy of the project's content, so a test can change or add files over it.
 void EngineTest::UseProjectContent() {
+  if (projectContentCopied_) return;
+  projectContentCopied_ = true;
   const char* dir = std::getenv("ZELTO_CONTENT_DIR");
   std::filesystem::copy(dir ? dir : "content", contentDir,
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -10,6 +10,7 @@
 #include "engine/core/content.h"
 #include "engine/core/type_info.h"
 #include "foundation/pooling/pooling_manager.h"
+#include "game/combat/player_attack.h"
 #include "game/enemies/aggressive_brain.h"
 #include "game/enemies/collectible.h"
 #include "game/enemies/coward_brain.h"
@@ -45,8 +46,7 @@ inline game::Item<game::ItemSO> ItemOf(const char* path, int amount) {
 
 class EnemyTest : public playertest::PlayerTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
+  void PrepareContent() override {
     engine::TypeRegistry::Add<TestCollectible>();
     TestCollectible::Drops().clear();
     WriteContent("prefabs/test_collectible.prefab.json",
@@ -54,25 +54,44 @@ class EnemyTest : public playertest::PlayerTest {
     WriteContent("assets/pools/test_collectible.asset.json",
                  R"({"type": "PoolRecipe", "startingPoolSize": 8, "poolablePrefab": {"prefab": "test_collectible"}})");
     // The drops go to a stand-in that records them.
-    for (const char* kind : {"wolf", "hare", "bear"}) {
+    for (const char* kind : {"wolf", "hare", "bear", "spitter", "lobber", "bat", "nightmare"}) {
       const std::string file = std::string("prefabs/enemy_") + kind + ".prefab.json";
       nlohmann::json doc = engine::Content::ReadJson(file);
       for (auto& c : doc["root"]["components"])
         if (c["type"] == "EnemyItemDropper") c["collectibleRecipe"] = {{"asset", "pools/test_collectible"}};
       WriteContent(file, doc.dump());
     }
+    // Only the enemies a test makes itself, unless it is about the maps' own.
+    if (!withSpawners)
+      for (const char* map : {"prefabs/map_forest.prefab.json", "prefabs/map_caves.prefab.json"}) {
+        nlohmann::json doc = engine::Content::ReadJson(map);
+        auto& children = doc["root"]["children"];
+        for (auto it = children.begin(); it != children.end();)
+          it = it->value("name", "").starts_with("Spawner_") ? children.erase(it) : it + 1;
+        WriteContent(map, doc.dump());
+      }
     // A brain that stays where it is put, for measuring.
     WriteContent("prefabs/brain_still.prefab.json",
                  R"({"root": {"id": 1, "name": "StillBrain", "components": [{"type": "AggressiveBrain", "chaseStartRange": -1}]}})");
+  }
+
+  void SetUp() override {
+    PlayerTest::SetUp();
     maps->LoadMap(0);
     Step(4);
     pools = zelto::PoolingManager::instance.Get();
     ASSERT_NE(pools, nullptr);
+    // Without the maps' spawners the game's pooler makes fewer pools than these tests use.
     for (const char* recipe : {"pools/enemy_wolf", "pools/enemy_hare", "pools/enemy_bear", "pools/enemy_hit_fx",
-                               "pools/enemy_death_fx", "pools/test_collectible"})
-      pools->CreatePool(engine::Content::LoadAsset<zelto::PoolRecipe>(recipe), nullptr);
+                               "pools/enemy_death_fx", "pools/test_collectible"}) {
+      auto* r = engine::Content::LoadAsset<zelto::PoolRecipe>(recipe);
+      if (!pools->HasPool(r)) pools->CreatePool(r, nullptr);
+    }
     system = game::EnemyUpdateSystem::instance.Get();
     ASSERT_NE(system, nullptr);
+    // The player's bow would shoot the enemies these tests measure.
+    if (!withAttack)
+      if (auto* attack = player->GetComponent<game::PlayerAttack>()) attack->SetEnabled(false);
   }
 
   // The forest's kinds, with the stats a spawner gives them.
@@ -112,6 +131,8 @@ class EnemyTest : public playertest::PlayerTest {
   // A point `offset` from the player, horizontally.
   engine::Vector3 NearPlayer(engine::Vector3 offset) const { return movement->position + offset; }
 
+  bool withSpawners = false;  // keep the maps' spawners
+  bool withAttack = false;    // the player shoots
   zelto::PoolingManager* pools = nullptr;
   game::EnemyUpdateSystem* system = nullptr;
 };

@@ -17,7 +17,7 @@ class GameTest : public EngineTest {
     game::RegisterGameTypes();
   }
 
-  // Loads the project's game scene as shipped, on a 1080 x 1920 screen.
+  // Loads the project's game scene as shipped (with the test's overwrites), on a 1080 x 1920 screen.
   void LoadGameScene() {
     UseProjectContent();
     engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});

@@ -13,6 +13,10 @@ namespace {
 
 class AnimatorTest : public PlayerTest {
  protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    RemoveBow();
+  }
   Animator* Model() const { return player->animator->animator.Get(); }
 };
 

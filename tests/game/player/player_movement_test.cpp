@@ -86,6 +86,7 @@ class FixedTarget : public Behaviour, public game::IPlayerAttackTarget {
 };
 
 TEST_F(PlayerTest, FacesTheAttackTargetAndATargetOnThePlayerGivesNoBrokenRotation) {
+  RemoveBow();
   maps->LoadMap(0);
   Step(2);
   auto* target = player->gameObject()->AddComponent<FixedTarget>();

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/touch_injector.h"
 #include "game/flow/game_flow_test.h"
+#include "game/combat/player_attack.h"
 #include "game/flow/game_manager.h"
 #include "game/input/joystick_manager.h"
 #include "game/player/player_accessor.h"
@@ -22,6 +23,8 @@ class PlayerTest : public testsupport::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    UseProjectContent();
+    PrepareContent();
     LoadGameScene();
     ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
     player = game::PlayerAccessor::instance.Get();
@@ -31,6 +34,15 @@ class PlayerTest : public testsupport::GameTest {
     movement = player->movement.Get();
     unit = player->unit.Get();
     torch = player->pointLight.Get();
+  }
+
+  // Overwrites content files before the game scene loads.
+  virtual void PrepareContent() {}
+
+  // Takes the bow off the player, for tests that drive the attack and the facing themselves.
+  void RemoveBow() {
+    engine::Object::DestroyImmediate(player->GetComponent<game::PlayerAttack>());
+    ASSERT_EQ(player->GetComponent<game::PlayerAttack>(), nullptr);
   }
 
   // A held finger dragged `pixels` from where it went down.
