@@ -28,7 +28,7 @@
 #include "sdk/core/config/korval_config_overlay.h"
 #include "sdk/core/register_types.h"
 #include "sdk/services/adapters/adapters_summary.h"
-#include "sdk/services/register_adapter_types.h"
+#include "sdk/services/register_services_types.h"
 
 namespace app {
 namespace {
@@ -48,7 +48,7 @@ int Play(const PlayOptions& options) {
   engine::RegisterEngineTypes();
   zelto::RegisterFoundationTypes();
   korval::RegisterCoreTypes();
-  korval::RegisterAdapterTypes();
+  korval::RegisterServicesTypes();
   game::RegisterGameTypes();
 
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
