@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +18,10 @@ struct PlayOptions {
   std::string snapshot;  // folder of pictures of the run, or none (nothing is drawn)
   double snapshotEvery = 1.0;
   int width = 0, height = 0;  // the screen's size; 0: the default
+  // Network routing for a run against a local service: a PEM file of authorities to trust in place
+  // of the system's, and "HOST:PORT:ADDRESS:PORT" entries. TLS verification stays on.
+  std::string trustCa;
+  std::vector<std::string> connectTo;
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/static_state.h"
 #include "engine/platform/system_info.h"
 #include "partners/android/android_bridge.h"
 #include "sdk/core/config/korval_config_object.h"
@@ -26,8 +27,33 @@ bool KorvalKorvalytics::Enabled() {
 
 bool KorvalKorvalytics::ShouldExecute() const { return _initialized && !_initializedWithErrors && Enabled(); }
 
+namespace {
+engine::Ref<KorvalKorvalytics>& RegisteredClient() {
+  static engine::Ref<KorvalKorvalytics> client = [] {
+    engine::StaticState::Register("korval.korvalytics.registered", [] { RegisteredClient() = nullptr; });
+    return engine::Ref<KorvalKorvalytics>();
+  }();
+  return client;
+}
+}  // namespace
+
+KorvalKorvalytics* KorvalKorvalytics::Registered() { return RegisteredClient().Get(); }
+
+std::string DescribeKorvalytics() {
+  const KorvalKorvalytics* client = KorvalKorvalytics::Registered();
+  if (!client) return "Analytics service: off.";
+  if (!client->initialized()) return "Analytics service: no session answer.";
+  if (client->initializedWithErrors()) return "Analytics service: the session failed.";
+  const auto keys = client->remoteConfigKeys();
+  return "Analytics service: session " + client->sessionId().value_or("null") + ", remote configuration " +
+         (keys ? "of " + std::to_string(*keys) + " keys" : std::string("not received")) + ", " +
+         std::to_string(client->eventsPosted()) + " events posted, " + std::to_string(client->eventsConfirmed()) +
+         " confirmed.";
+}
+
 void KorvalKorvalytics::Awake() {
   if (!Enabled()) return;
+  RegisteredClient() = this;
   Korval::Korvalytics::ActionAnalyticsInitKorvalyticsAsync.Bind(this, &Self::InitializeAsync);
   Korval::ActionsAnalyticsCustomEvent.Add(this, static_cast<void (Self::*)(const std::string&, float)>(&Self::CustomEvent));
   Korval::ActionsAnalyticsCustomEventDictionary.Add(

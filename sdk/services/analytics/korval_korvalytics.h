@@ -86,6 +86,13 @@ class KorvalKorvalytics : public engine::Behaviour, public IKorvalThirdPartySdkA
   [[nodiscard]] bool initialized() const { return _initialized; }
   [[nodiscard]] bool initializedWithErrors() const { return _initializedWithErrors; }
   [[nodiscard]] const OptionalText& sessionId() const { return _seid; }
+  // The run's figures: events handed to the service and those it confirmed; keys of the table
+  // (none before a fetch succeeded).
+  [[nodiscard]] int eventsPosted() const { return _eventsPosted; }
+  [[nodiscard]] int eventsConfirmed() const { return _eventsConfirmed; }
+  [[nodiscard]] std::optional<size_t> remoteConfigKeys() const { return _rc ? std::optional(_rc->size()) : std::nullopt; }
+  // The client registered with the facade in this run, or null.
+  [[nodiscard]] static KorvalKorvalytics* Registered();
 
   void Awake() override;
 
@@ -106,6 +113,11 @@ class KorvalKorvalytics : public engine::Behaviour, public IKorvalThirdPartySdkA
   OptionalText _exid, _exidx;
   std::optional<ValueMap> _rc;
   KorvalyticsNewSessionArguments _description;
+  int _eventsPosted = 0;
+  int _eventsConfirmed = 0;
 };
+
+// The client's sentence of the run summary.
+std::string DescribeKorvalytics();
 
 }  // namespace korval

@@ -29,10 +29,13 @@ void KorvalKorvalytics::CustomEvent(const std::string& key, const ValueMap& para
   const std::string text = LogText(parameters);
   Debug::Log(name() + ".CustomEvent key: " + key + " , value: " + text);
   const engine::Ref<KorvalKorvalytics> self = this;
+  ++_eventsPosted;
   StartRoutine(KorvalyticsApi::CustomEvent(
       _gaid, _seid, key, ToJson(parameters),
       [self, key, text](const KorvalyticsResponseCustomEvent&) {
-        if (self) Debug::Log(self->name() + ".CustomEvent success key: " + key + " , value: " + text);
+        if (!self) return;
+        ++self->_eventsConfirmed;
+        Debug::Log(self->name() + ".CustomEvent success key: " + key + " , value: " + text);
       },
       [self, key, text](const KorvalyticsResponse& r) {
         if (self)
