@@ -17,6 +17,19 @@ ValueMap Latencies(const NetworkLatencies& latencies) {
   for (const auto& [network, latency] : latencies) map.Set(network, latency);
   return map;
 }
+
+// The 14 members of a revenue or display-success report, in the service's order.
+ValueMap AdMembers(const std::string& platform, const std::string& adType, const std::string& adUnitId,
+                   const std::string& placement, double revenue, const std::string& precision,
+                   const std::string& network, const std::string& networkPlacement, const std::string& dspName,
+                   const std::string& creativeId, const std::string& waterfallName, const std::string& testName,
+                   int64_t latency, const NetworkLatencies& latencyNetwork) {
+  return ValueMap{{"platform", platform}, {"adType", adType}, {"adUnitId", adUnitId}, {"placement", placement},
+                  {"revenue", revenue}, {"precision", precision}, {"network", network},
+                  {"networkPlacement", networkPlacement}, {"dspName", dspName}, {"creativeId", creativeId},
+                  {"waterfallName", waterfallName}, {"testName", testName}, {"latency", latency},
+                  {"latencyNetwork", Latencies(latencyNetwork)}};
+}
 }  // namespace
 
 ValueMap KorvalKorvalytics::WithTime(ValueMap parameters) const {
@@ -132,11 +145,8 @@ void KorvalKorvalytics::OnAdRevenueEarnedMediation(const std::string& platform, 
                                                    int64_t latency, const NetworkLatencies& latencyNetwork) {
   if (!ShouldExecute()) return;
   CustomEvent("Korval_Monetization:ad_revenue_max",
-              ValueMap{{"platform", platform}, {"adType", adType}, {"adUnitId", adUnitId}, {"placement", placement},
-                       {"revenue", revenue}, {"precision", precision}, {"network", network},
-                       {"networkPlacement", networkPlacement}, {"dspName", dspName}, {"creativeId", creativeId},
-                       {"waterfallName", waterfallName}, {"testName", testName}, {"latency", latency},
-                       {"latencyNetwork", Latencies(latencyNetwork)}});
+              AdMembers(platform, adType, adUnitId, placement, revenue, precision, network, networkPlacement, dspName,
+                        creativeId, waterfallName, testName, latency, latencyNetwork));
 }
 
 void KorvalKorvalytics::OnAdDisplaySuccessMediation(const std::string& platform, const std::string& adType,
@@ -148,11 +158,8 @@ void KorvalKorvalytics::OnAdDisplaySuccessMediation(const std::string& platform,
                                                     int64_t latency, const NetworkLatencies& latencyNetwork) {
   if (!ShouldExecute()) return;
   CustomEvent("Korval_Monetization:" + adType + "_Display:Success",
-              ValueMap{{"platform", platform}, {"adType", adType}, {"adUnitId", adUnitId}, {"placement", placement},
-                       {"revenue", revenue}, {"precision", precision}, {"network", network},
-                       {"networkPlacement", networkPlacement}, {"dspName", dspName}, {"creativeId", creativeId},
-                       {"waterfallName", waterfallName}, {"testName", testName}, {"latency", latency},
-                       {"latencyNetwork", Latencies(latencyNetwork)}});
+              AdMembers(platform, adType, adUnitId, placement, revenue, precision, network, networkPlacement, dspName,
+                        creativeId, waterfallName, testName, latency, latencyNetwork));
 }
 
 void KorvalKorvalytics::OnAdDisplayFailMediation(const std::string& platform, const std::string& adType,
