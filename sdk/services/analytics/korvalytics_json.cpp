@@ -103,16 +103,19 @@ Value FromJson(const EventData& json) {
   }
 }
 
-namespace {
-bool Secret(std::string key) {
+bool IsSecretMember(std::string_view name) {
+  std::string key(name);
   for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
   return key.find("token") != std::string::npos || key.find("signature") != std::string::npos;
 }
-std::string Length(size_t size) { return "<" + std::to_string(size) + " characters, not logged>"; }
+
+std::string NotLogged(size_t length) { return "<" + std::to_string(length) + " characters, not logged>"; }
+
+namespace {
 void Redact(EventData& json) {
   if (json.is_object()) {
     for (auto& [key, member] : json.items()) {
-      if (Secret(key)) member = Length(member.is_string() ? member.get_ref<const std::string&>().size() : member.dump().size());
+      if (IsSecretMember(key)) member = NotLogged(member.is_string() ? member.get_ref<const std::string&>().size() : member.dump().size());
       else Redact(member);
     }
   } else if (json.is_array()) {
@@ -131,7 +134,7 @@ std::string LogText(const ValueMap& map) { return LogText(ToJson(map)); }
 
 std::string MessageLogText(std::string_view text) {
   const EventData json = EventData::parse(text, nullptr, false);
-  if (json.is_discarded()) return Length(text.size());
+  if (json.is_discarded()) return NotLogged(text.size());
   return LogText(json);
 }
 

@@ -28,6 +28,11 @@ EventData ToJson(const ValueMap& map);
 // other numbers as doubles, objects as maps in their order, arrays as lists.
 Value FromJson(const EventData& json);
 
+// Whether a member of that name holds a secret (a token or a signature), shown by its length only.
+bool IsSecretMember(std::string_view name);
+// "<N characters, not logged>".
+std::string NotLogged(size_t length);
+
 // JSON text for the log: members whose name holds "token" or "signature" (any case, at any depth)
 // show their length only.
 std::string LogText(const EventData& json);
