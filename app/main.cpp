@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
   play->add_option("--config", options.config,
                    "Local JSON file of the SDK configuration asset's shape whose values replace the asset's")
       ->check(CLI::ExistingFile);
+  play->add_option("--trust-ca", options.trustCa, "PEM file of the authorities HTTPS trusts in place of the system's")
+      ->check(CLI::ExistingFile);
+  play->add_option("--connect-to", options.connectTo, "HOST:PORT:ADDRESS:PORT: reach HOST:PORT at ADDRESS:PORT");
   play->add_option("--snapshot", options.snapshot, "Folder to write PNG pictures of the run into (drawn with OpenGL ES)");
   play->add_option("--snapshot-every", options.snapshotEvery, "Simulated seconds between pictures (default 1)")
       ->check(CLI::PositiveNumber);

@@ -3,6 +3,8 @@
 #include "app/snapshots.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -23,6 +25,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/register_types.h"
 #include "engine/net/http.h"
+#include "sdk/services/analytics/korval_korvalytics.h"
 #include "foundation/register_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/run_summary.h"
@@ -31,7 +34,7 @@
 #include "sdk/core/config/korval_config_overlay.h"
 #include "sdk/core/register_types.h"
 #include "sdk/services/adapters/adapters_summary.h"
-#include "sdk/services/register_adapter_types.h"
+#include "sdk/services/register_services_types.h"
 
 namespace app {
 namespace {
@@ -51,7 +54,7 @@ int Play(const PlayOptions& options) {
   engine::RegisterEngineTypes();
   zelto::RegisterFoundationTypes();
   korval::RegisterCoreTypes();
-  korval::RegisterAdapterTypes();
+  korval::RegisterServicesTypes();
   game::RegisterGameTypes();
 
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
@@ -78,6 +81,19 @@ int Play(const PlayOptions& options) {
     engine::WallClock::FollowSimulatedTime();  // playtime and time stamps follow the simulated run
   // Paced frames must never wait on the network; headless ones wait for the answers routines await.
   engine::Http::SetFrameWaits(!options.realtime);
+  if (!options.trustCa.empty() || !options.connectTo.empty()) {
+    engine::HttpRouting routing;
+    routing.connectTo = options.connectTo;
+    if (!options.trustCa.empty()) {
+      std::ifstream file(options.trustCa, std::ios::binary);
+      routing.trustedCaPem.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      if (!file.good() && !file.eof()) {
+        std::fprintf(stderr, "zelto: cannot read --trust-ca file '%s'\n", options.trustCa.c_str());
+        return 2;
+      }
+    }
+    engine::Http::SetRouting(std::move(routing));
+  }
 
   if (!options.input.empty()) {
     try {
@@ -140,13 +156,17 @@ int Play(const PlayOptions& options) {
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s %s%s\n",
+      "%llu events raised. %s %s %s%s\n",
       (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
       engine::SceneManager::loadedSinceStart(),
       engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
       (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str(),
+      korval::DescribeKorvalytics().c_str(),
       options.snapshot.empty() ? "" : snapshots.Describe().c_str());
+  std::fflush(stdout);
+  // Ends what still runs (the network worker among it) before the process exits.
+  engine::Engine::Reset();
   return 0;
 }
 

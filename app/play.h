@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,6 +20,10 @@ struct PlayOptions {
   int width = 0, height = 0;  // the screen's size; 0: the default
   std::string audioOut;  // a WAV file for the run's mix, or none
   std::optional<int> map;  // the map entered once the level session is active
+  // Network routing for a run against a local service: a PEM file of authorities to trust in place
+  // of the system's, and "HOST:PORT:ADDRESS:PORT" entries. TLS verification stays on.
+  std::string trustCa;
+  std::vector<std::string> connectTo;
 };
 
 // Runs the game headless from scene 0; returns the process exit code.

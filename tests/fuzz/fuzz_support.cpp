@@ -15,7 +15,7 @@
 #include "foundation/register_types.h"
 #include "game/register_types.h"
 #include "sdk/core/register_types.h"
-#include "sdk/services/register_adapter_types.h"
+#include "sdk/services/register_services_types.h"
 
 namespace fuzz {
 namespace {
@@ -58,7 +58,7 @@ const Folders& Fresh() {
     engine::RegisterEngineTypes();
     zelto::RegisterFoundationTypes();
     korval::RegisterCoreTypes();
-    korval::RegisterAdapterTypes();
+    korval::RegisterServicesTypes();
     game::RegisterGameTypes();
     return Make();
   }();

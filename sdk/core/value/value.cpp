@@ -3,7 +3,7 @@
 namespace korval {
 
 const char* ValueTypeName(const Value& value) {
-  static const char* const names[] = {"empty", "bool", "int", "long", "float", "double", "string"};
+  static const char* const names[] = {"empty", "bool", "int", "long", "float", "double", "string", "map", "list"};
   return names[value.index()];
 }
 

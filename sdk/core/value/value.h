@@ -3,6 +3,7 @@
 // and performance snapshots.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,10 +12,33 @@
 
 namespace korval {
 
-// Empty (no value), a flag, 32- or 64-bit integers, single or double floats, or text.
-using Value = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
+class ValueMap;
+class ValueList;
 
-// "empty", "bool", "int", "long", "float", "double" or "string".
+// A map or list inside a value: shared and immutable, so copying a value stays cheap; equal when
+// the contents are equal.
+template <class T>
+class Nested {
+ public:
+  Nested(T contents) : contents_(std::make_shared<const T>(std::move(contents))) {}  // NOLINT: implicit
+  [[nodiscard]] const T& get() const { return *contents_; }
+  friend bool operator==(const Nested& a, const Nested& b) { return a.get() == b.get(); }
+
+ private:
+  std::shared_ptr<const T> contents_;
+};
+
+// Empty (no value), a flag, 32- or 64-bit integers, single or double floats, text, or a map or a
+// list of values.
+using Value = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, Nested<ValueMap>,
+                           Nested<ValueList>>;
+
+class ValueList : public std::vector<Value> {
+ public:
+  using std::vector<Value>::vector;
+};
+
+// "empty", "bool", "int", "long", "float", "double", "string", "map" or "list".
 const char* ValueTypeName(const Value& value);
 
 // String-keyed values that keep their insertion order; a key appears once.

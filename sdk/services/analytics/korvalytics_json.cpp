@@ -1,8 +1,10 @@
 #include "sdk/services/analytics/korvalytics_json.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace korval {
 
@@ -56,6 +58,12 @@ EventData ToJson(const Value& value) {
         } else if constexpr (std::is_same_v<V, double>) {
           if (!std::isfinite(v)) return nullptr;
           return v;
+        } else if constexpr (std::is_same_v<V, Nested<ValueMap>>) {
+          return ToJson(v.get());
+        } else if constexpr (std::is_same_v<V, Nested<ValueList>>) {
+          EventData out = EventData::array();
+          for (const Value& item : v.get()) out.push_back(ToJson(item));
+          return out;
         } else {
           return v;
         }
@@ -67,6 +75,67 @@ EventData ToJson(const ValueMap& map) {
   EventData out = EventData::object();
   for (const auto& [key, value] : map) out[key] = ToJson(value);
   return out;
+}
+
+Value FromJson(const EventData& json) {
+  switch (json.type()) {
+    case EventData::value_t::boolean: return json.get<bool>();
+    case EventData::value_t::number_integer: return json.get<int64_t>();
+    case EventData::value_t::number_unsigned: {
+      const auto n = json.get<uint64_t>();
+      if (n <= uint64_t(std::numeric_limits<int64_t>::max())) return int64_t(n);
+      return double(n);
+    }
+    case EventData::value_t::number_float: return json.get<double>();
+    case EventData::value_t::string: return json.get<std::string>();
+    case EventData::value_t::object: {
+      ValueMap map;
+      for (const auto& [key, member] : json.items()) map.Set(key, FromJson(member));
+      return map;
+    }
+    case EventData::value_t::array: {
+      ValueList list;
+      list.reserve(json.size());
+      for (const auto& item : json) list.push_back(FromJson(item));
+      return list;
+    }
+    default: return std::monostate{};
+  }
+}
+
+bool IsSecretMember(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return key.find("token") != std::string::npos || key.find("signature") != std::string::npos;
+}
+
+std::string NotLogged(size_t length) { return "<" + std::to_string(length) + " characters, not logged>"; }
+
+namespace {
+void Redact(EventData& json) {
+  if (json.is_object()) {
+    for (auto& [key, member] : json.items()) {
+      if (IsSecretMember(key)) member = NotLogged(member.is_string() ? member.get_ref<const std::string&>().size() : member.dump().size());
+      else Redact(member);
+    }
+  } else if (json.is_array()) {
+    for (EventData& item : json) Redact(item);
+  }
+}
+}  // namespace
+
+std::string LogText(const EventData& json) {
+  EventData copy = json;
+  Redact(copy);
+  return WriteJson(copy);
+}
+
+std::string LogText(const ValueMap& map) { return LogText(ToJson(map)); }
+
+std::string MessageLogText(std::string_view text) {
+  const EventData json = EventData::parse(text, nullptr, false);
+  if (json.is_discarded()) return NotLogged(text.size());
+  return LogText(json);
 }
 
 }  // namespace korval

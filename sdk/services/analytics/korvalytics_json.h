@@ -22,7 +22,22 @@ std::string ReplaceInvalidUtf8(std::string_view text);
 // One value as JSON: empty as null, a float by its own shortest text (0.1f as 0.1, not
 // 0.10000000149011612).
 EventData ToJson(const Value& value);
-// A parameter map as a JSON object, in the map's order.
+// A parameter map as a JSON object, in the map's order; nested maps and lists alike.
 EventData ToJson(const ValueMap& map);
+// A JSON tree as a value: null as empty, whole numbers as 64-bit integers (larger ones as doubles),
+// other numbers as doubles, objects as maps in their order, arrays as lists.
+Value FromJson(const EventData& json);
+
+// Whether a member of that name holds a secret (a token or a signature), shown by its length only.
+bool IsSecretMember(std::string_view name);
+// "<N characters, not logged>".
+std::string NotLogged(size_t length);
+
+// JSON text for the log: members whose name holds "token" or "signature" (any case, at any depth)
+// show their length only.
+std::string LogText(const EventData& json);
+std::string LogText(const ValueMap& map);
+// The same for a JSON text; text that is not JSON shows its length only.
+std::string MessageLogText(std::string_view text);
 
 }  // namespace korval

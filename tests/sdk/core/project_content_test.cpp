@@ -8,7 +8,7 @@
 #include "korval_test.h"
 #include "sdk/core/config/korval_config_object.h"
 #include "sdk/core/facade/korval.h"
-#include "sdk/services/register_adapter_types.h"
+#include "sdk/services/register_services_types.h"
 
 using namespace korval;
 
@@ -20,7 +20,7 @@ using ProjectContent = korvaltest::KorvalTest;
 TEST_F(ProjectContent, TheBootstrapSceneBootsAndLoadsTheEntryScene) {
   UseProjectContent();
   zelto::RegisterFoundationTypes();
-  korval::RegisterAdapterTypes();
+  korval::RegisterServicesTypes();
   game::RegisterGameTypes();
   engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
   engine::SceneManager::LoadScene(0);

@@ -54,6 +54,17 @@ TEST_F(RemoteConfig, AValueOfAnotherTypeGivesTheDefaultWithAWarning) {
   EXPECT_EQ(log.CountOfType(engine::LogType::Warning), 4);
 }
 
+TEST_F(RemoteConfig, NestedValuesCompareByContentAndAreNoScalar) {
+  const Value table = ValueMap{{"waves", ValueList{Value(3), Value(ValueMap{{"boss", true}})}}};
+  const Value copy = table;
+  EXPECT_EQ(copy, table);
+  EXPECT_NE(table, Value(ValueMap{{"waves", ValueList{Value(3)}}}));
+  EXPECT_STREQ(ValueTypeName(table), "map");
+  Serve({{"waves", ValueList{Value(3)}}});
+  EXPECT_EQ(korval->REMOTECONFIG_Get("waves", 1), 1);
+  EXPECT_TRUE(log.Contains("the value of 'waves' is a list, not a int; using the default")) << log.Dump();
+}
+
 TEST_F(RemoteConfig, AnEmptyAnswerGivesTheDefault) {
   Korval::Korvalytics::FunctionRemoteConfigsGet.Bind([](const std::string&, const Value&) { return Value{}; });
   EXPECT_EQ(korval->REMOTECONFIG_Get<std::string>("greeting", "value"), "value");

@@ -9,6 +9,7 @@
 #include "sdk/core/text/number_text.h"
 #include "sdk/services/adapters/common/adapter_support.h"
 #include "sdk/services/adapters/common/analytics_handlers.h"
+#include "sdk/services/analytics/korvalytics_json.h"
 
 namespace korval {
 
@@ -167,7 +168,17 @@ void KorvalMobileAnalytics::CustomEvent(const std::string& key, const ValueMap& 
         },
         entry.second);
   }
-  Send(".CustomEvent key: " + event + " , dictionary: " + MobileAnalytics::ParametersText(list), event, list);
+  // Tokens and signatures (a purchase's) go to the SDK but not into the log.
+  std::vector<Parameter> shown = list;
+  for (Parameter& p : shown)
+    if (IsSecretMember(p.name))
+      p.value = NotLogged(std::visit(
+          [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v.size();
+            else return std::to_string(v).size();
+          },
+          p.value));
+  Send(".CustomEvent key: " + event + " , dictionary: " + MobileAnalytics::ParametersText(shown), event, list);
 }
 
 void KorvalMobileAnalytics::Reflect(engine::Visitor& v) {

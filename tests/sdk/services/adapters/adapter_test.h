@@ -9,7 +9,7 @@
 #include "engine/core/routine.h"
 #include "sdk/core/config/korval_config_object.h"
 #include "sdk/core/facade/korval.h"
-#include "sdk/services/register_adapter_types.h"
+#include "sdk/services/register_services_types.h"
 #include "../../core/korval_test.h"
 
 namespace adaptertest {
@@ -18,7 +18,7 @@ class AdapterTest : public korvaltest::KorvalTest {
  protected:
   void SetUp() override {
     KorvalTest::SetUp();
-    korval::RegisterAdapterTypes();
+    korval::RegisterServicesTypes();
     config = engine::Content::CreateAsset<korval::KorvalConfigObject>();
     korval::Korval::KorvalConfigObject = config;
   }

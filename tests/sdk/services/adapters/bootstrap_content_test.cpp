@@ -58,7 +58,8 @@ TEST_F(BootstrapContent, EveryPartnerIsInitialisedOnTheWayToTheEntryScene) {
   for (int i = 0; i < facade->childCount(); ++i) kept.push_back(facade->GetChild(i)->gameObject()->name());
   EXPECT_EQ(kept, (std::vector<std::string>{"KorvalLifetime", "KorvalConsent", "KorvalSocialSdk",
                                             "KorvalProductAnalytics", "KorvalMobileAnalytics", "KorvalAttribution",
-                                            "KorvalMediation", "ProductAnalytics", "ConsentPlatform"}));
+                                            "KorvalMediation", "KorvalKorvalytics", "KorvalPurchaseListener",
+                                            "ProductAnalytics", "ConsentPlatform"}));
 
   // After the hand-over the facade reaches the adapters.
   Korval::Existing()->GetInternalProgressionEventsForSDK().LevelStart(2);

@@ -138,4 +138,15 @@ TEST_F(MobileAnalyticsAdapter, TheMapFormKeepsTextsNumbersAndFlagsAndSendsNothin
             "Korval_Custom_AdResult(text=ok, count=2, big=1099511627776, ratio=0.5, exact=0.25, won=True)");
 }
 
+TEST_F(MobileAnalyticsAdapter, APurchaseTokenGoesToTheSdkButNotIntoTheLog) {
+  consents = {{"uNl9XGnZC", true}};
+  InitToTheEnd();
+  Korval::ActionsAnalyticsCustomEventDictionary.Invoke(
+      "Korval_Monetization:PurchaseSuccess", ValueMap{{"productId", std::string("gems")}, {"purchaseToken", std::string("tok-1")}});
+  ASSERT_EQ(sdk.logged.size(), 1u);
+  EXPECT_NE(sdk.logged[0].find("purchaseToken=tok-1"), std::string::npos);
+  EXPECT_FALSE(log.Contains("tok-1")) << log.Dump();
+  EXPECT_TRUE(log.Contains("dictionary: (productId=gems, purchaseToken=<5 characters, not logged>)")) << log.Dump();
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sdk/services/register_adapter_types.h"
+#include "sdk/services/register_services_types.h"
 
 #include "engine/core/type_info.h"
 #include "partners/register_types.h"
@@ -8,9 +8,11 @@
 #include "sdk/services/adapters/mobile_analytics/korval_mobile_analytics.h"
 #include "sdk/services/adapters/product_analytics/korval_product_analytics.h"
 #include "sdk/services/adapters/social/korval_social_sdk.h"
+#include "sdk/services/analytics/korval_korvalytics.h"
+#include "sdk/services/analytics/korval_purchase_listener.h"
 
 namespace korval {
-void RegisterAdapterTypes() {
+void RegisterServicesTypes() {
   partners::RegisterPartnerTypes();
   engine::TypeRegistry::Add<KorvalConsent>();
   engine::TypeRegistry::Add<KorvalProductAnalytics>();
@@ -18,5 +20,7 @@ void RegisterAdapterTypes() {
   engine::TypeRegistry::Add<KorvalSocialSdk>();
   engine::TypeRegistry::Add<KorvalAttribution>();
   engine::TypeRegistry::Add<KorvalMediation>();
+  engine::TypeRegistry::Add<KorvalKorvalytics>();
+  engine::TypeRegistry::Add<KorvalPurchaseListener>();
 }
 }  // namespace korval
