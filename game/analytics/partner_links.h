@@ -1,8 +1,8 @@
 #pragma once
 // What the game's analytics asks of two partner SDKs directly, outside the facade: the
-// product-analytics SDK's launch marker and the social-network SDK's app activation. The
-// integration of each SDK binds its link in its creation step, before the game starts; an unbound
-// link reads as "not initialised" and sends nothing. Main thread only.
+// product-analytics SDK's launch marker and the social-network SDK's app activation. Each link
+// calls its partner SDK; a test may bind its own, and an unbound link reads as "not initialised"
+// and sends nothing. Main thread only.
 #include <functional>
 #include <string>
 

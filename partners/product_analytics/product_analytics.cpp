@@ -36,6 +36,7 @@ void ProductAnalytics::SetCustomId(const std::string& id) {
 
 void ProductAnalytics::Initialize(const std::string& gameKey, const std::string& secretKey) {
   record.Add("Initialize");
+  initializationRequested = true;
   if (!ProductAnalyticsComponent::Live()) {
     initializeError = "no ProductAnalyticsComponent in the scene";
     return;
@@ -72,6 +73,7 @@ void ProductAnalytics::Submit(std::string event) {
 void ProductAnalytics::Reset() {
   settingsPresent = true;
   settings = {};
+  initializationRequested = false;
   initialized = false;
   initializeError.clear();
   submissionEnabled = true;

@@ -41,6 +41,7 @@ class ProductAnalytics {
   // ---- State, for tests and the run summary ----
   bool settingsPresent = true;
   ProductAnalyticsSettings settings;
+  bool initializationRequested = false;  // Initialize was called, whatever came of it
   bool initialized = false;
   std::string initializeError;
   bool submissionEnabled = true;
