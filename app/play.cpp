@@ -22,6 +22,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/register_types.h"
 #include "foundation/register_types.h"
+#include "game/debug/log_display_manager.h"
 #include "game/flow/run_summary.h"
 #include "game/register_types.h"
 #include "sdk/core/config/korval_config_overlay.h"
@@ -123,12 +124,13 @@ int Play(const PlayOptions& options) {
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s %s%s\n",
+      "%llu events raised. %s %s %s%s\n",
       (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
       engine::SceneManager::loadedSinceStart(),
       engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
       (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str(),
+      game::DescribeConsole().c_str(),
       options.snapshot.empty() ? "" : snapshots.Describe().c_str());
   return 0;
 }

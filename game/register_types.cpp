@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "engine/core/type_info.h"
+#include "game/debug/register_debug_types.h"
 #include "game/enemies/register_enemy_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -22,5 +23,6 @@ void RegisterGameTypes() {
   RegisterPlayerTypes();
   RegisterEnemyTypes();
   RegisterRenderTypes();
+  RegisterDebugTypes();
 }
 }  // namespace game
