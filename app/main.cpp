@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   play->add_option("--input", options.input, "Touch script to replay (format in README.md)")
       ->check(CLI::ExistingFile);
   play->add_flag("--dev", options.dev, "Development build");
+  play->add_option("--scene", options.scene, "Scene of the build list to start from, by name (default: scene 0)");
   play->add_flag("--realtime", options.realtime, "Pace frames to real time");
   play->add_option("--config", options.config,
                    "Local JSON file of the SDK configuration asset's shape whose values replace the asset's")
