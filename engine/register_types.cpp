@@ -4,6 +4,7 @@
 #include "engine/animation/register_animation_types.h"
 #include "engine/camera/register_camera_types.h"
 #include "engine/core/register_core_types.h"
+#include "engine/gizmos/gizmos.h"
 #include "engine/input/register_input_types.h"
 #include "engine/navigation/register_navigation_types.h"
 #include "engine/particles/register_particle_types.h"
@@ -24,5 +25,6 @@ void RegisterEngineTypes() {
   RegisterCameraTypes();
   RegisterPhysicsTypes();
   RegisterNavigationTypes();
+  RegisterGizmos();
 }
 }  // namespace engine
