@@ -3,6 +3,7 @@
 #include "engine/core/method_registry.h"
 #include "engine/core/type_info.h"
 #include "game/debug/fps_counter.h"
+#include "game/debug/gizmo_tester.h"
 #include "game/debug/log_clipboard_controller.h"
 #include "game/debug/log_display_manager.h"
 #include "game/debug/log_element_controller.h"
@@ -24,5 +25,6 @@ void RegisterDebugTypes() {
   engine::TypeRegistry::Add<LogToggleController>();
   engine::TypeRegistry::Add<LogClipboardController>();
   engine::TypeRegistry::Add<FPSCounter>();
+  engine::TypeRegistry::Add<GizmoTester>();
 }
 }  // namespace game
