@@ -4,6 +4,7 @@
 #include "engine/core/type_info.h"
 #include "game/debug/fps_counter.h"
 #include "game/debug/gizmo_tester.h"
+#include "game/debug/input_test_info_canvas.h"
 #include "game/debug/log_clipboard_controller.h"
 #include "game/debug/log_display_manager.h"
 #include "game/debug/log_element_controller.h"
@@ -26,5 +27,6 @@ void RegisterDebugTypes() {
   engine::TypeRegistry::Add<LogClipboardController>();
   engine::TypeRegistry::Add<FPSCounter>();
   engine::TypeRegistry::Add<GizmoTester>();
+  engine::TypeRegistry::Add<InputTestInfoCanvas>();
 }
 }  // namespace game
