@@ -5,6 +5,7 @@
 #include "game/debug/fps_counter.h"
 #include "game/debug/gizmo_tester.h"
 #include "game/debug/input_test_info_canvas.h"
+#include "game/debug/overlap_tester.h"
 #include "game/debug/simple_controller.h"
 #include "game/debug/log_clipboard_controller.h"
 #include "game/debug/log_display_manager.h"
@@ -30,5 +31,6 @@ void RegisterDebugTypes() {
   engine::TypeRegistry::Add<GizmoTester>();
   engine::TypeRegistry::Add<InputTestInfoCanvas>();
   engine::TypeRegistry::Add<SimpleController>();
+  engine::TypeRegistry::Add<OverlapTester>();
 }
 }  // namespace game
