@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   auto* mapOpt = play->add_option("--map", map, "Enter this map (index in the map list) once the level session is active")
                      ->check(CLI::NonNegativeNumber);
   play->add_flag("--dev", options.dev, "Development build");
+  play->add_option("--scene", options.scene, "Scene of the build list to start from, by name (default: scene 0)");
   play->add_flag("--realtime", options.realtime, "Pace frames to real time");
   play->add_option("--audio-out", options.audioOut, "Write the run's sound mix to this WAV file");
   play->add_option("--config", options.config,

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio_settings.h"
 #include "engine/core/application.h"
@@ -19,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/imgui/gui.h"
 #include "engine/input/touch_replay.h"
 #include "engine/input/touch_script.h"
 #include "engine/math/random.h"
@@ -28,6 +30,7 @@
 #include "sdk/services/analytics/korval_korvalytics.h"
 #include "foundation/register_types.h"
 #include "game/flow/game_manager.h"
+#include "game/debug/log_display_manager.h"
 #include "game/flow/run_summary.h"
 #include "game/register_types.h"
 #include "game/world/map_manager.h"
@@ -44,6 +47,24 @@ void PrintLog(const engine::LogEntry& e) {
   std::FILE* out = e.type == engine::LogType::Log ? stdout : stderr;
   std::fprintf(out, "[%8.3f] %s: %s\n", t, engine::LogTypeName(e.type), e.message.c_str());
   std::fflush(out);
+}
+
+// "scenes/sdk_demo" -> "sdk_demo".
+std::string SceneName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The build index of the scene named `name` (0 when empty), or -1.
+int StartScene(const std::vector<std::string>& scenes, const std::string& name) {
+  if (name.empty()) return 0;
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (SceneName(scenes[i]) == name) return int(i);
+  return -1;
+}
+
+// The immediate-mode panel's controls of the last frame, when a scene draws one.
+std::string GuiSummary() {
+  const auto& controls = engine::Gui::controls();
+  if (controls.empty()) return "";
+  return " GUI panel: " + std::to_string(controls.size()) + " controls.";
 }
 
 }  // namespace
@@ -125,8 +146,17 @@ int Play(const PlayOptions& options) {
 
   game::WatchRun();
   try {
-    engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
-    engine::SceneManager::LoadScene(0);
+    const std::vector<std::string> scenes = engine::Content::LoadBuildList();
+    const int first = StartScene(scenes, options.scene);
+    if (first < 0) {
+      std::string names;
+      for (const std::string& path : scenes) names += (names.empty() ? "" : ", ") + SceneName(path);
+      std::fprintf(stderr, "zelto: --scene: no scene '%s' in the build list (%s)\n", options.scene.c_str(),
+                   names.c_str());
+      return 2;
+    }
+    engine::SceneManager::SetBuildList(scenes);
+    engine::SceneManager::LoadScene(first);
   } catch (const engine::ContentError& e) {
     std::fprintf(stderr, "zelto: %s\n", e.what());
     return 2;
@@ -156,13 +186,13 @@ int Play(const PlayOptions& options) {
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s %s %s%s\n",
+      "%llu events raised. %s %s %s %s%s%s\n",
       (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
       engine::SceneManager::loadedSinceStart(),
       engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
       (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str(),
-      korval::DescribeKorvalytics().c_str(),
+      korval::DescribeKorvalytics().c_str(), game::DescribeConsole().c_str(), GuiSummary().c_str(),
       options.snapshot.empty() ? "" : snapshots.Describe().c_str());
   std::fflush(stdout);
   // Ends what still runs (the network worker among it) before the process exits.

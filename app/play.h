@@ -24,9 +24,10 @@ struct PlayOptions {
   // of the system's, and "HOST:PORT:ADDRESS:PORT" entries. TLS verification stays on.
   std::string trustCa;
   std::vector<std::string> connectTo;
+  std::string scene;  // the build-list scene to start from ("sdk_demo"); empty: scene 0
 };
 
-// Runs the game headless from scene 0; returns the process exit code.
+// Runs the game headless from scene 0 (or the named one); returns the process exit code.
 int Play(const PlayOptions& options);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/audio/register_audio_types.h"
 #include "engine/camera/register_camera_types.h"
 #include "engine/core/register_core_types.h"
+#include "engine/gizmos/gizmos.h"
 #include "engine/input/register_input_types.h"
 #include "engine/navigation/register_navigation_types.h"
 #include "engine/particles/register_particle_types.h"
@@ -26,5 +27,6 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterNavigationTypes();
   RegisterAudioTypes();
+  RegisterGizmos();
 }
 }  // namespace engine

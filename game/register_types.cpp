@@ -5,6 +5,7 @@
 #include "game/analytics/register_analytics_types.h"
 #include "game/audio/register_audio_types.h"
 #include "game/combat/register_combat_types.h"
+#include "game/debug/register_debug_types.h"
 #include "game/enemies/register_enemy_types.h"
 #include "game/flow/register_flow_types.h"
 #include "game/input/register_input_types.h"
@@ -30,5 +31,6 @@ void RegisterGameTypes() {
   RegisterEnemyTypes();
   RegisterRenderTypes();
   RegisterCombatTypes();
+  RegisterDebugTypes();
 }
 }  // namespace game

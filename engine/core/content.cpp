@@ -546,6 +546,13 @@ void Content::BuildScene(const json& doc, const std::string& file, Scene& into) 
   }
 }
 
+bool Content::AssetExists(std::string_view path) {
+  auto& c = C();
+  if (c.assets.contains(path)) return true;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(c.root / ("assets/" + std::string(path) + ".asset.json"), ec);
+}
+
 Object* Content::LoadAsset(std::string_view path) {
   auto& c = C();
   if (auto it = c.assets.find(path); it != c.assets.end()) return it->second.get();

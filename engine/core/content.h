@@ -71,6 +71,12 @@ class Content {
     throw ContentError("asset '" + std::string(path) + "' is a " + std::string(o->GetType().name) + ", not a " +
                        std::string(T::StaticType().name));
   }
+  // Like LoadAsset, but none when the asset's file does not exist (a broken file still throws).
+  template <class T>
+  [[nodiscard]] static T* FindAsset(std::string_view path) {
+    return AssetExists(path) ? LoadAsset<T>(path) : nullptr;
+  }
+  [[nodiscard]] static bool AssetExists(std::string_view path);
   // The prefab's root object: a template outside every scene, never awake.
   [[nodiscard]] static GameObject* LoadPrefab(std::string_view name);
 

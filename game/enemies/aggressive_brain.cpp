@@ -155,4 +155,10 @@ void AggressiveBrain::Reflect(engine::Visitor& v) {
   v.Field("damageRange", damageRange);
 }
 
+void AggressiveBrain::OnDrawGizmos() {
+  if (currentState != State::Wander) return;
+  engine::Gizmos::color = {0, 0, 1, 1};
+  engine::Gizmos::DrawSphere(wanderTarget, 0.2f);
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // Wanders around its anchor, chases the player that comes within chaseStartRange (or that hit
 // it), attacks in melee within attackRange, and now and then, after specialAttackDelay seconds of
 // chasing, runs one of the special attacks under its template, chosen by weight.
+#include "engine/gizmos/gizmos.h"
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -11,7 +12,7 @@
 
 namespace game {
 
-class AggressiveBrain : public BaseBrain {
+class AggressiveBrain : public BaseBrain, public engine::IDrawGizmos {
   ENGINE_OBJECT(AggressiveBrain, BaseBrain)
  public:
   enum class State { Wander = 0, Chase = 1, Attack = 2, Special = 3 };
@@ -45,6 +46,7 @@ class AggressiveBrain : public BaseBrain {
   void OnAttackPerformed();
   void OnDamageTaken(EnemyUnit::DamageEventArgs args);
 
+  void OnDrawGizmos() override;
   void Reflect(engine::Visitor& v) override;
 
  private:

@@ -96,4 +96,9 @@ void CowardBrain::Reflect(engine::Visitor& v) {
   v.Field("fleeSpeedMultiplier", fleeSpeedMultiplier);
 }
 
+void CowardBrain::OnDrawGizmos() {
+  engine::Gizmos::color = currentState == State::Wander ? engine::Color(0, 0, 1, 1) : engine::Color(1, 0, 0, 1);
+  engine::Gizmos::DrawSphere(currentState == State::Wander ? wanderTarget : fleeTarget, 0.2f);
+}
+
 }  // namespace game

@@ -1,12 +1,13 @@
 #pragma once
 // Wanders around its anchor and, when hit, flees from the player to random points away from the
 // anchor until it has fled at least fleeDuration and reached a point.
+#include "engine/gizmos/gizmos.h"
 #include "game/enemies/base_brain.h"
 #include "game/enemies/enemy_unit.h"
 
 namespace game {
 
-class CowardBrain : public BaseBrain {
+class CowardBrain : public BaseBrain, public engine::IDrawGizmos {
   ENGINE_OBJECT(CowardBrain, BaseBrain)
  public:
   enum class State { Wander = 0, Flee = 1 };
@@ -34,6 +35,7 @@ class CowardBrain : public BaseBrain {
   [[nodiscard]] static engine::Vector3 FleePoint(const engine::Vector3& anchor, const engine::Vector3& player,
                                                  float yawDegrees, float distance);
 
+  void OnDrawGizmos() override;
   void Reflect(engine::Visitor& v) override;
 
  private:

@@ -39,4 +39,9 @@ void EnemyProjectile::Reflect(engine::Visitor& v) {
   v.Field("damageRange", damageRange);
 }
 
+void EnemyProjectile::OnDrawGizmos() {
+  engine::Gizmos::color = {1, 0, 0, 1};
+  engine::Gizmos::DrawWireSphere(transform()->position(), damageRange);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/world/map_controller.h"
 
 #include "engine/core/game_object.h"
+#include "foundation/gizmos/zelto_gizmos.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -38,6 +39,13 @@ void MapController::Reflect(engine::Visitor& v) {
   v.Field("startCam", startCam);
   v.Field("selfAnchor", selfAnchor);
   v.Field("playerAnchor", playerAnchor);
+}
+
+void MapController::OnDrawGizmos() {
+  engine::Gizmos::color = {0, 0, 1, 1};
+  zelto::ZeltoGizmos::DrawMesh(zelto::GizmoMesh::Prism, selfAnchor.Get(), {1, 1, 1});
+  engine::Gizmos::color = {1, 0, 0, 1};
+  zelto::ZeltoGizmos::DrawMesh(zelto::GizmoMesh::Exclamation, playerAnchor.Get(), {1, 1, 1});
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The root of a map template. SetUp aligns the map's own anchor with the target and then signals,
 // one frame apart, that the map is set up (its navigation mesh is built) and that set-up is
 // complete (spawners start). TearDown signals the end and removes the map a second later.
+#include "engine/gizmos/gizmos.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -9,7 +10,7 @@
 
 namespace game {
 
-class MapController : public engine::Behaviour {
+class MapController : public engine::Behaviour, public engine::IDrawGizmos {
   ENGINE_OBJECT(MapController, engine::Behaviour)
  public:
   static constexpr float kTearDownDelay = 1.0f;  // seconds the torn-down map lingers
@@ -27,6 +28,7 @@ class MapController : public engine::Behaviour {
   void TearDown();
   [[nodiscard]] bool IsTornDown() const { return tornDown; }
 
+  void OnDrawGizmos() override;
   void Reflect(engine::Visitor& v) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "game/world/map_manager.h"
 
 #include <string>
+#include "foundation/gizmos/zelto_gizmos.h"
 
 #include "engine/core/content.h"
 #include "engine/core/log.h"
@@ -47,6 +48,11 @@ void MapManager::Reflect(engine::Visitor& v) {
   v.Field("maps", maps);
   v.Field("mapAnchor", mapAnchor);
   v.Field("basePlayerAnchor", basePlayerAnchor);
+}
+
+void MapManager::OnDrawGizmos() {
+  engine::Gizmos::color = {0, 0, 1, 1};
+  zelto::ZeltoGizmos::DrawMesh(zelto::GizmoMesh::Prism, mapAnchor.Get(), {1, 1, 1});
 }
 
 }  // namespace game

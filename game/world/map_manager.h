@@ -2,9 +2,11 @@
 // The base and the maps. The game scene holds the base; a map is a template instantiated by
 // LoadMap and torn down by LoadBase. Listeners of MapLoadedEvent and BaseLoadedEvent are called
 // in the order they subscribed.
+#include <functional>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/gizmos/gizmos.h"
 #include "engine/core/transform.h"
 #include "foundation/singletons/mono_singleton.h"
 #include "game/world/map_controller.h"
@@ -12,7 +14,7 @@
 
 namespace game {
 
-class MapManager : public zelto::MonoSingleton<MapManager> {
+class MapManager : public zelto::MonoSingleton<MapManager>, public engine::IDrawGizmos {
   ENGINE_OBJECT(MapManager, zelto::MonoSingleton<MapManager>)
  public:
   engine::Event<MapController*> MapLoadedEvent;
@@ -34,6 +36,7 @@ class MapManager : public zelto::MonoSingleton<MapManager> {
   // The active map's position in `maps`; -1 at the base or when its asset is not listed.
   [[nodiscard]] int GetActiveMapIndex() const;
 
+  void OnDrawGizmos() override;
   void Reflect(engine::Visitor& v) override;
 
  private:

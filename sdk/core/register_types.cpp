@@ -2,6 +2,7 @@
 
 #include "sdk/core/bootstrap/korval_initializer.h"
 #include "sdk/core/config/korval_config_object.h"
+#include "sdk/core/demo/korval_config_publisher.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
 #include "sdk/core/performance/korval_performance_tracker.h"
@@ -13,5 +14,6 @@ void RegisterCoreTypes() {
   RegisterPerformanceTypes();
   RegisterLifetimeTypes();
   RegisterBootstrapTypes();
+  RegisterDemoTypes();
 }
 }  // namespace korval

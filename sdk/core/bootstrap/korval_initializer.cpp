@@ -12,11 +12,15 @@ namespace korval {
 void KorvalInitializer::Awake() {
   engine::Application::SetTargetFrameRate(60);
   engine::QualitySettings::SetVSyncCount(0);
-  if (korvalConfigObject)
-    KorvalConfigOverlay::Apply(*korvalConfigObject);
+  PublishKorvalConfig(korvalConfigObject, name());
+}
+
+void PublishKorvalConfig(const engine::Ref<KorvalConfigObject>& config, const std::string& who) {
+  if (config)
+    KorvalConfigOverlay::Apply(*config);
   else
-    engine::Debug::LogError(name() + ".Awake: korvalConfigObject is not set; the SDK's integrations have no configuration");
-  Korval::KorvalConfigObject = korvalConfigObject;
+    engine::Debug::LogError(who + ".Awake: korvalConfigObject is not set; the SDK's integrations have no configuration");
+  Korval::KorvalConfigObject = config;
 }
 
 void KorvalInitializer::OnEnable() { Korval::OnSdkInitializationEnd.Subscribe(this, &KorvalInitializer::OnSdkInitializationEnd); }

@@ -32,6 +32,10 @@ class KorvalInitializer : public engine::Behaviour {
   engine::Ref<Korval> _instance;
 };
 
+// Applies a local overlay to the configuration asset and publishes it to the facade; logs an error
+// naming `who` when there is none.
+void PublishKorvalConfig(const engine::Ref<KorvalConfigObject>& config, const std::string& who);
+
 // Registers the bootstrap scene's types and runs the initializer first. Call once at start-up.
 void RegisterBootstrapTypes();
 
