@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "foundation/gizmos/zelto_gizmos.h"
 #include "foundation/pooling/pooling_manager.h"
 #include "foundation/utilities/zelto_utilities.h"
 #include "game/enemies/base_brain.h"
@@ -166,6 +167,12 @@ void Spawner::Reflect(engine::Visitor& v) {
   v.Field("disableHibernating", disableHibernating);
   v.Field("spawnArgs", spawnArgs);
   v.Field("debugColor", debugColor);
+}
+
+void Spawner::OnDrawGizmos() {
+  engine::Gizmos::color = hibernating ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1);
+  zelto::ZeltoGizmos::DrawMesh(zelto::GizmoMesh::Question, transform(), {5, 5, 5});
+  for (const SpawnArgs& entry : spawnArgs) zelto::ZeltoGizmos::DrawWireCircle(transform(), entry.radius, 18);
 }
 
 }  // namespace game

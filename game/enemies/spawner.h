@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/gizmos/gizmos.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "game/enemies/mob_config.h"
@@ -20,7 +21,7 @@ namespace game {
 class EnemyPoolable;
 class MapController;
 
-class Spawner : public engine::Behaviour {
+class Spawner : public engine::Behaviour, public engine::IDrawGizmos {
   ENGINE_OBJECT(Spawner, engine::Behaviour)
  public:
   using MobConfig = game::MobConfig;
@@ -58,6 +59,8 @@ class Spawner : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  // A question mark, red while asleep and green while awake, and a circle per entry's radius.
+  void OnDrawGizmos() override;
   void Reflect(engine::Visitor& v) override;
 
  private:

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "combat_test.h"
+#include "engine/core/application.h"
 #include "engine/core/find.h"
+#include "engine/gizmos/gizmos.h"
 #include "game/enemies/aggressive_brain.h"
 #include "game/enemies/spawner.h"
 
@@ -81,6 +84,31 @@ TEST_F(SpawnerTest, ItWakesBelowFortySleepsAtFortyFiveAndStaysPutInBetween) {
   for (auto* enemy : enemies) EXPECT_TRUE(enemy->insidePool);
   StepSeconds(5);
   EXPECT_EQ(Live(), 0) << "asleep, slots do not count down";
+}
+
+// In development runs a spawner marks itself: red asleep, green awake, a circle per entry.
+TEST_F(SpawnerTest, ItsMarkersShowWhetherItIsAwake) {
+  Application::SetIsDevelopmentBuild(true);
+  auto markerColours = [this] {
+    std::vector<Color> colours;
+    for (const GizmoCommand& g : Gizmos::drawn()) colours.push_back(g.color);
+    return colours;
+  };
+  PlacePlayer(46);
+  Step(2);
+  ASSERT_TRUE(spawner->hibernating);
+  const std::vector<Color> asleep = markerColours();
+  PlacePlayer(39.5f);
+  Step(2);
+  ASSERT_FALSE(spawner->hibernating);
+  const std::vector<Color> awake = markerColours();
+  Application::SetIsDevelopmentBuild(false);
+  const auto count = [](const std::vector<Color>& cs, const Color& c) { return std::count(cs.begin(), cs.end(), c); };
+  // 18 chords of the entry's circle, in the spawner's colour of the moment.
+  EXPECT_GE(count(asleep, Color(1, 0, 0, 1)), 18);
+  EXPECT_EQ(count(asleep, Color(0, 1, 0, 1)), 0);
+  EXPECT_GE(count(awake, Color(0, 1, 0, 1)), 18);
+  EXPECT_EQ(count(awake, Color(1, 0, 0, 1)), 0);
 }
 
 TEST_F(SpawnerTest, AChasingEnemyKeepsItAwakeUntilItGivesUp) {
