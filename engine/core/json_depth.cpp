@@ -2,7 +2,7 @@
 
 namespace engine {
 
-std::string JsonDepthProblem(std::string_view text) {
+std::string JsonDepthProblem(std::string_view text, int maxDepth) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -15,8 +15,8 @@ std::string JsonDepthProblem(std::string_view text) {
     if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth)
-        return "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(i);
+      if (++depth > maxDepth)
+        return "nested deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(i);
     } else if (c == ']' || c == '}') {
       --depth;
     }

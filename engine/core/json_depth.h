@@ -10,8 +10,8 @@ namespace engine {
 
 inline constexpr int kMaxJsonDepth = 100;
 
-// Empty when `text` nests arrays and objects at most kMaxJsonDepth deep; else what is wrong and
+// Empty when `text` nests arrays and objects at most `maxDepth` deep; else what is wrong and
 // where ("nested deeper than 100 levels at byte 1234"). Brackets inside strings do not count.
-[[nodiscard]] std::string JsonDepthProblem(std::string_view text);
+[[nodiscard]] std::string JsonDepthProblem(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 }  // namespace engine

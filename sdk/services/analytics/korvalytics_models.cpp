@@ -3,31 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/json_depth.h"
+
 namespace korval {
 namespace {
 
 // Deeper answers are refused before parsing: the service never nests this far, and writing such a
 // tree back as text would recurse once per level.
 constexpr int kMaxDepth = 64;
-
-bool WithinDepth(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxDepth) return false;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return true;
-}
 
 class Reader {
  public:
@@ -127,7 +110,7 @@ template <class T>
 bool ReadResponse(std::string_view body, T& out, std::string& error) {
   error.clear();
   const std::string text = ReplaceInvalidUtf8(body);
-  if (!WithinDepth(text)) {
+  if (!engine::JsonDepthProblem(text, kMaxDepth).empty()) {
     error = "the answer nests deeper than " + std::to_string(kMaxDepth) + " levels";
     return false;
   }
