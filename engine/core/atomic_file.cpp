@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
@@ -125,6 +126,22 @@ FileResult ReadFile(const std::filesystem::path& path, std::string& out) {
   }
   ::close(fd);
   out = std::move(data);
+  return {true, {}};
+}
+
+FileResult MoveAside(const std::filesystem::path& path, std::filesystem::path& aside) {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::string stem = std::string(kAsideMark) + std::to_string(seconds);
+  aside = path;
+  aside += stem;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+    aside = path;
+    aside += stem + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(path, aside, ec);
+  if (ec) return {false, "could not move " + path.string() + " aside (" + ec.message() + ")"};
   return {true, {}};
 }
 

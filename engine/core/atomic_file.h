@@ -23,4 +23,11 @@ struct FileResult {
 // why it could not be read.
 [[nodiscard]] FileResult ReadFile(const std::filesystem::path& path, std::string& out);
 
+// What marks a file set aside: "<name>.corrupt-<seconds>[-n]".
+inline constexpr std::string_view kAsideMark = ".corrupt-";
+
+// Renames an unreadable file to "<name>.corrupt-<seconds>" beside it ("-2", "-3", ... when that
+// copy exists already, so an earlier one is never overwritten) and sets `aside` to the new path.
+[[nodiscard]] FileResult MoveAside(const std::filesystem::path& path, std::filesystem::path& aside);
+
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/core/prefs.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -124,21 +123,12 @@ std::string Serialize(const std::map<std::string, Value>& values) {
 }
 
 // Moves a bad file out of the way without overwriting an earlier one. Returns the message to log.
-std::string MoveAside(const std::filesystem::path& file, const std::string& reason) {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-  std::filesystem::path aside = file;
-  aside += ".corrupt-" + std::to_string(seconds);
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-    aside = file;
-    aside += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
-  }
-  std::filesystem::rename(file, aside, ec);
+std::string MovePrefsAside(const std::filesystem::path& file, const std::string& reason) {
+  std::filesystem::path aside;
+  const FileResult moved = engine::MoveAside(file, aside);
   std::string message = "PlayerPrefs: " + file.string() + " " + reason + "; ";
-  if (ec) {
-    message += "could not move it aside (" + ec.message() + "), it will be replaced on the next save";
+  if (!moved) {
+    message += moved.error + ", it will be replaced on the next save";
   } else {
     message += "moved it to " + aside.string();
   }
@@ -160,11 +150,11 @@ std::string EnsureLoaded(Store& store, const std::filesystem::path& folder) {
 
   std::string text;
   if (FileResult read = ReadFile(store.file, text); !read) {
-    return MoveAside(store.file, "is unreadable (" + read.error + ")");
+    return MovePrefsAside(store.file, "is unreadable (" + read.error + ")");
   }
   std::map<std::string, Value> values;
   if (std::string problem = Parse(text, values); !problem.empty()) {
-    return MoveAside(store.file, "is corrupt (" + problem + ")");
+    return MovePrefsAside(store.file, "is corrupt (" + problem + ")");
   }
   store.values = std::move(values);
   return {};

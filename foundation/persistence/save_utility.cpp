@@ -1,6 +1,5 @@
 #include "foundation/persistence/save_utility.h"
 
-#include <chrono>
 #include <memory>
 #include <system_error>
 
@@ -46,13 +45,12 @@ std::string BadName(std::string_view name) {
   return "save name \"" + std::string(name) + "\" is not a plain file name";
 }
 
-constexpr std::string_view kAsideMark = ".corrupt-";
 
 // "<name>.zelto", or the copy "<name>.zelto.corrupt-<seconds>[-n]" that KeepAside made of it.
 bool IsSaveFileOrAsideCopy(const std::string& file) {
   const std::string_view extension = SaveUtility::SAVE_FILE_EXTENSION;
   if (file.ends_with(extension)) return true;
-  const size_t mark = file.rfind(std::string(extension) + std::string(kAsideMark));
+  const size_t mark = file.rfind(std::string(extension) + std::string(engine::kAsideMark));
   return mark != std::string::npos && mark > 0;
 }
 
@@ -118,19 +116,9 @@ SaveUtility::LoadStatus SaveUtility::LoadInto(std::string_view saveName, SaveDat
 bool SaveUtility::KeepAside(std::string_view saveName) {
   if (!IsPlainName(saveName)) return false;
   const std::filesystem::path path = BuildPath(saveName);
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  std::filesystem::path aside = path;
-  aside += std::string(kAsideMark) + std::to_string(seconds);
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-    aside = path;
-    aside += std::string(kAsideMark) + std::to_string(seconds) + "-" + std::to_string(n);
-  }
-  std::filesystem::rename(path, aside, ec);
-  if (ec) {
-    engine::Debug::LogError("LoadFromDisk could not keep " + path.string() + " aside (" + ec.message() +
-                            "); the store starts empty and its next save replaces the file");
+  std::filesystem::path aside;
+  if (const engine::FileResult moved = engine::MoveAside(path, aside); !moved) {
+    engine::Debug::LogError("LoadFromDisk " + moved.error + "; the store starts empty and its next save replaces the file");
     return false;
   }
   engine::Debug::LogWarning("LoadFromDisk kept the unreadable " + path.string() + " aside as " + aside.string() +
