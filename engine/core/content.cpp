@@ -45,9 +45,10 @@ struct Resolver {
 
   Object* Resolve(const json& j, const RefKind& kind) const {
     if (j.is_null()) return nullptr;
-    if (!j.is_object() || j.size() != 1)
-      throw ContentError("expected a reference (null, {\"ref\": id}, {\"asset\": path} or {\"prefab\": name}), got " +
-                         JsonExcerpt(j));
+    const bool withPath = j.is_object() && j.size() == 2 && j.contains("ref") && j.contains("path");
+    if (!j.is_object() || (j.size() != 1 && !withPath))
+      throw ContentError("expected a reference (null, {\"ref\": id}, {\"ref\": id, \"path\": \"Child/Path\"}, "
+                         "{\"asset\": path} or {\"prefab\": name}), got " + JsonExcerpt(j));
     Object* found = nullptr;
     if (auto it = j.find("ref"); it != j.end()) {
       if (!it->is_number_integer()) throw ContentError("\"ref\" must be a whole number");
@@ -55,6 +56,7 @@ struct Resolver {
       auto f = ids->find(it->get<int64_t>());
       if (f == ids->end()) throw ContentError("dangling reference: no object or component with id " + JsonExcerpt(*it));
       found = f->second;
+      if (withPath) found = Below(found, j["path"]);
     } else if (auto it = j.find("asset"); it != j.end()) {
       if (!it->is_string()) throw ContentError("\"asset\" must be a path string");
       found = Content::LoadAsset(it->get<std::string>());
@@ -69,6 +71,19 @@ struct Resolver {
       throw ContentError("unknown reference form " + JsonExcerpt(j));
     }
     return Adapt(found, kind);
+  }
+
+  // An object inside a prefab instance (or any object's descendant), which has no id of its own
+  // in the file that places the instance.
+  static Object* Below(Object* found, const json& path) {
+    if (!path.is_string()) throw ContentError("\"path\" must be a string of child names");
+    auto* go = dynamic_cast<GameObject*>(found);
+    if (!go)
+      if (auto* c = dynamic_cast<Component*>(found)) go = c->gameObject();
+    if (!go) throw ContentError("\"path\" needs a reference to an object");
+    Transform* t = go->transform()->Find(path.get<std::string>());
+    if (!t) throw ContentError("no child '" + Excerpt(path.get<std::string>()) + "' under '" + Excerpt(go->name()) + "'");
+    return t->gameObject();
   }
 
   static Object* Adapt(Object* found, const RefKind& kind) {

@@ -14,6 +14,7 @@
 //           "overrides": {"Type": {...fields}, "Child/Path:Type": {...fields}}}
 // reference fields: null, {"ref": id} (an object or component of the same file; an object id given
 // for a component field means that object's first component of the field's type),
+// {"ref": id, "path": "Child/Path"} (an object below that one, such as inside a prefab instance),
 // {"asset": "items/meat"}, {"prefab": "player"} (the prefab's root, or its component).
 //
 // A bad file (syntax error, unknown type, unknown field, wrong field type, dangling reference)

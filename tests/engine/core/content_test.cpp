@@ -285,7 +285,8 @@ TEST_F(ContentTest, PrefabInstancesApplyOverridesToTheRootAndToChildrenByPath) {
     {"prefab": "enemy", "id": 1, "name": "Boss", "transform": {"localPosition": [1, 2, 3]},
      "overrides": {"Holder": {"stats": {"hp": 500}, "mood": "Angry"}, "Body/Model:Probe": {"label": "boss model"}}},
     {"prefab": "enemy", "id": 2},
-    {"name": "Spawner", "components": [{"type": "Holder", "object": {"prefab": "enemy"}}]}]})");
+    {"name": "Spawner", "components": [{"type": "Holder", "object": {"prefab": "enemy"}}]},
+    {"name": "Watcher", "components": [{"type": "Holder", "probe": {"ref": 1, "path": "Body/Model"}}]}]})");
   SceneManager::LoadScene(1);
   ASSERT_TRUE(SceneManager::loadErrors().empty()) << SceneManager::loadErrors()[0];
 
@@ -302,6 +303,8 @@ TEST_F(ContentTest, PrefabInstancesApplyOverridesToTheRootAndToChildrenByPath) {
   Probe* bossModel = boss->transform()->Find("Body/Model")->GetComponent<Probe>();
   EXPECT_EQ(bossModel->label, "boss model");
   EXPECT_EQ(bossHolder->object.Get(), bossModel->gameObject());  // the prefab's inner reference, per instance
+  // An object inside an instance, reached from the instance's id by its path.
+  EXPECT_EQ(GameObject::Find("Watcher")->GetComponent<Holder>()->probe.Get(), bossModel);
 
   EXPECT_EQ(plainHolder->stats.hp, 50);
   EXPECT_EQ(plainHolder->mood, Mood::Calm);
@@ -315,7 +318,7 @@ TEST_F(ContentTest, PrefabInstancesApplyOverridesToTheRootAndToChildrenByPath) {
   EXPECT_FALSE(templ->activeInHierarchy());
   EXPECT_FALSE(templ->GetComponent<Holder>()->IsAwake());
   EXPECT_EQ(templ->GetComponent<Holder>()->stats.hp, 50);
-  EXPECT_EQ(FindObjectsOfType<Holder>(true).size(), 3u);
+  EXPECT_EQ(FindObjectsOfType<Holder>(true).size(), 4u);
   EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
 }
 
@@ -327,6 +330,10 @@ TEST_F(ContentTest, BadPrefabInstancesFailTheSceneWithTheOverrideNamed) {
       {R"({"prefab": "enemy", "overrides": {"Body:Holder": {}}})", "override 'Body:Holder': no component 'Holder'"},
       {R"({"prefab": "enemy", "overrides": {"Holder": {"stats": {"hp": true}}}})", "override 'Holder', field 'stats.hp'"},
       {R"({"prefab": "missing"})", "prefabs/missing.prefab.json"},
+      {R"({"prefab": "enemy", "id": 1}, {"name": "W", "components": [{"type": "Holder", "object": {"ref": 1, "path": "Legs"}}]})",
+       "field 'object': no child 'Legs' under 'Enemy'"},
+      {R"({"prefab": "enemy", "id": 1}, {"name": "W", "components": [{"type": "Holder", "object": {"ref": 1, "path": 3}}]})",
+       "\"path\" must be a string of child names"},
   };
   SceneManager::LoadScene(0);
   const int liveBefore = Holder::live;
