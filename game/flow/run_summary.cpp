@@ -170,7 +170,9 @@ std::string DescribeRun() {
     char walk[128];
     std::snprintf(walk, sizeof walk, " The player walked %.1f m", Facts().walked);
     out += walk;
-    if (PlayerPointLight* torch = player->pointLight.Get()) {
+    const MapManager* maps = MapManager::instance.Get();
+    PlayerPointLight* torch = player->pointLight.Get();
+    if (torch && maps && maps->IsAtMap()) {  // at the base the torch is out
       std::snprintf(walk, sizeof walk, "; torch fuel %.1f (%.0f %%), lit range %.1f", torch->remainingDistance,
                     torch->GetRemainingRatio() * 100.0f, torch->GetRange());
       out += walk;
