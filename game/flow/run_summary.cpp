@@ -27,6 +27,8 @@
 #include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
 #include "partners/haptics/haptics.h"
+#include "game/ui/minimap/expanded_map_popup.h"
+#include "game/ui/minimap/minimap_manager.h"
 #include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
@@ -150,6 +152,21 @@ std::string DescribeAds() {
   };
   return " Ads requested: " + one(AdType::Interstitial, "interstitial") + ", " + one(AdType::Rewarded, "rewarded") + ".";
 }
+// What the minimap showed of the last map and how often the expanded map was opened.
+std::string DescribeMinimap() {
+  const MinimapManager* minimap = MinimapManager::instance.Get();
+  if (!minimap) return " No minimap.";
+  if (minimap->idle()) return " The minimap is idle (its zoom levels were refused).";
+  const engine::Sprite* picture = minimap->minimapConfig.sprite.Get();
+  char zoom[96];
+  std::snprintf(zoom, sizeof zoom, " at zoom level %d of %zu (scale %.2f)", minimap->zoomSegment + 1,
+                minimap->zoomSegments.size(), minimap->mapTransform ? minimap->mapTransform->localScale().x : 0.0f);
+  const ExpandedMapPopup* expanded = ExpandedMapPopup::instance.Get();
+  if (!expanded) return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; no expanded map.";
+  const int opened = expanded->timesOpened();
+  return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; expanded map opened " +
+         std::to_string(opened) + (opened == 1 ? " time." : " times.");
+}
 }  // namespace
 
 std::string DescribeRun() {
@@ -201,6 +218,7 @@ std::string DescribeRun() {
     out += " Enemies spawned: " + std::to_string(tally.enemiesSpawned) + ", killed: " +
            std::to_string(tally.enemiesKilled) + "; nightmares spawned: " + std::to_string(tally.nightmaresSpawned) +
            "; arrows shot: " + std::to_string(tally.arrowsShot) + ".";
+    out += DescribeMinimap();
   }
   if (Facts().touches > 0) {
     char stick[96];
