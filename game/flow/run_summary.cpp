@@ -58,6 +58,7 @@ void NoteStick() {
 // Follows the player's walk in the frame work, after the physics steps of the frame.
 class WalkMeter : public engine::EngineModule {
  public:
+  static constexpr double kWarpDistance = 5.0;  // metres in one frame: far beyond any walking speed
   void OnFrame() override {
     RunFacts& f = Facts();
     if (!f.player) {
@@ -67,7 +68,8 @@ class WalkMeter : public engine::EngineModule {
       f.lastPosition = f.player->position();
     }
     const engine::Vector3 now = f.player->position();
-    f.walked += std::hypot(double(now.x - f.lastPosition.x), double(now.z - f.lastPosition.z));
+    const double step = std::hypot(double(now.x - f.lastPosition.x), double(now.z - f.lastPosition.z));
+    if (step < kWarpDistance) f.walked += step;  // longer is a warp into a map or home, not a walk
     f.lastPosition = now;
   }
 };
