@@ -17,9 +17,6 @@ class BaseReturnButton : public engine::Behaviour {
 
   engine::Color fadeOutColor{0, 0, 0, 1};
 
-  // A return is under way (from the tap until the fade back starts).
-  [[nodiscard]] bool IsReturning() const { return returning; }
-
   void Awake() override;
   void Reflect(engine::Visitor& v) override;
 
@@ -27,7 +24,7 @@ class BaseReturnButton : public engine::Behaviour {
   void OnTap();
   engine::Routine AfterFade();
 
-  bool returning = false;
+  bool returning = false;  // from the tap until the fade back starts
 };
 
 }  // namespace game

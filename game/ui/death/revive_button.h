@@ -25,9 +25,6 @@ class ReviveButton : public engine::Behaviour {
   AdsIntegration::AdRequest requestParameters;
   engine::Color fadeOutColor{0, 0, 0, 1};
 
-  // From a successful ad until the player can be hurt again.
-  [[nodiscard]] bool IsReviving() const { return reviving; }
-
   void Awake() override;
   void Reflect(engine::Visitor& v) override;
 
@@ -36,7 +33,7 @@ class ReviveButton : public engine::Behaviour {
   void AfterRewarded(AdsIntegration::AdResult result);
   engine::Routine AfterFade();
 
-  bool reviving = false;
+  bool reviving = false;  // from a successful ad until the player can be hurt again
 };
 
 }  // namespace game
