@@ -26,12 +26,14 @@
 #include "game/player/player_accessor.h"
 #include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
+#include "game/player/player_unit.h"
 #include "partners/haptics/haptics.h"
 #include "game/ui/minimap/expanded_map_popup.h"
 #include "game/ui/minimap/minimap_manager.h"
 #include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
+#include "game/ui/death/revive_button.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
 
 namespace game {
@@ -46,6 +48,10 @@ struct RunFacts {
   int upgrades = 0;   // levels bought at the upgrade cards
   int goldSpent = 0;  // the gold they took
   bool mapEntered = false;
+  std::vector<std::string> mapsEntered;  // each map load's asset name, in order
+  int deaths = 0;
+  int revives = 0;
+  int returnsToBase = 0;
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -117,8 +123,19 @@ void WatchRun() {
         engine::Debug::Log("zelto | upgraded " + (upgraded->upgradeSO ? upgraded->upgradeSO->header : upgraded->name()) +
                            " for " + std::to_string(goldPaid) + " gold");
       });
-    if (MapManager* maps = MapManager::instance.Get())
-      maps->MapLoadedEvent.Subscribe(maps, [](MapController*) { Facts().mapEntered = true; });
+    if (MapManager* maps = MapManager::instance.Get()) {
+      maps->MapLoadedEvent.Subscribe(maps, [maps](MapController*) {
+        Facts().mapEntered = true;
+        const MapSO* entered = maps->GetActiveMapSO();
+        const std::string path = entered ? entered->path() : std::string();
+        Facts().mapsEntered.push_back(path.substr(path.rfind('/') + 1));
+      });
+      maps->BaseLoadedEvent.Subscribe(maps, [] { ++Facts().returnsToBase; });
+    }
+    if (PlayerAccessor* player = PlayerAccessor::instance.Get(); player && player->unit)
+      player->unit->DeathEvent.Subscribe(player->unit.Get(), [] { ++Facts().deaths; });
+    for (ReviveButton* revive : engine::FindObjectsOfType<ReviveButton>(true))
+      revive->RevivedEvent.Subscribe(revive, [] { ++Facts().revives; });
     if (InputManager* input = InputManager::instance.Get()) {
       input->TouchStartEvent.Subscribe(input, [](InputManager::TouchData) {
         ++Facts().touches;
@@ -169,6 +186,16 @@ std::string DescribeMinimap() {
   return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; expanded map opened " +
          std::to_string(opened) + (opened == 1 ? " time." : " times.");
 }
+// "Maps entered: 1 (forest); deaths: 0, revives: 0, returns to the base: 1."
+std::string DescribeMapsAndDeaths() {
+  const RunFacts& f = Facts();
+  std::string out = " Maps entered: " + std::to_string(f.mapsEntered.size());
+  std::string names;
+  for (const std::string& name : f.mapsEntered) names += (names.empty() ? "" : ", ") + name;
+  if (!names.empty()) out += " (" + names + ")";
+  return out + "; deaths: " + std::to_string(f.deaths) + ", revives: " + std::to_string(f.revives) +
+         ", returns to the base: " + std::to_string(f.returnsToBase) + ".";
+}
 }  // namespace
 
 std::string DescribeRun() {
@@ -214,6 +241,7 @@ std::string DescribeRun() {
     out += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
            std::to_string(Facts().goldSpent) + ".";
   }
+  out += DescribeMapsAndDeaths();
   out += DescribeEnemies();
   if (Facts().mapEntered) {
     const CombatTally& tally = CombatTally::Get();
