@@ -16,6 +16,8 @@ enum PhaseBits : uint32_t {
   kPhaseUpdate = 1u << 0,
   kPhaseLateUpdate = 1u << 1,
   kPhaseFixedUpdate = 1u << 2,
+  // Not a phase: the per-step trigger hook, which costs a call per touching pair when anyone listens.
+  kHookTriggerStay = 1u << 3,
 };
 
 struct TypeInfo {
@@ -53,6 +55,7 @@ constexpr uint32_t DetectPhases() {
     if (!std::is_same_v<decltype(&X::Update), void (C::*)()>) mask |= kPhaseUpdate;
     if (!std::is_same_v<decltype(&X::LateUpdate), void (C::*)()>) mask |= kPhaseLateUpdate;
     if (!std::is_same_v<decltype(&X::FixedUpdate), void (C::*)()>) mask |= kPhaseFixedUpdate;
+    if (!std::is_same_v<decltype(&X::OnTriggerStay), decltype(&C::OnTriggerStay)>) mask |= kHookTriggerStay;
     return mask;
   } else {
     return 0;

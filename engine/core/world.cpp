@@ -42,6 +42,7 @@ struct WorldState {
   Scene* active = nullptr;
 
   PhaseList update, late, fixed;
+  int triggerStayListeners = 0;  // awake, not destroyed components whose type overrides OnTriggerStay
   std::vector<Ref<Component>> pendingStart;
   std::vector<RefBase> destroyQueue;
   std::vector<DelayedDestroy> delayed;
@@ -163,6 +164,8 @@ void World::UnregisterObject(Object* o) {
   w.freeSlots.push_back(o->slot_);
 }
 
+bool World::AnyTriggerStayListener() { return W().triggerStayListeners > 0; }
+
 Object* World::Lookup(uint32_t slot, uint32_t gen) {
   auto& w = W();
   if (slot >= w.slots.size()) return nullptr;
@@ -197,6 +200,11 @@ void World::ReportException(Component* c, const char* hook, const char* what) {
 }
 
 struct Lifecycle {
+  // Trigger contacts are delivered to awake components, enabled or not.
+  static void CountStayListener(Component* c, int change) {
+    if (c->GetType().phases & kHookTriggerStay) W().triggerStayListeners += change;
+  }
+
   static void TurnOn(Component* c) {
     if (c->on_ || c->IsDestroyRequested() || c->gameObject_->IsDestroyRequested()) return;
     c->on_ = true;
@@ -221,6 +229,7 @@ struct Lifecycle {
   static void Awake(Component* c) {
     if (c->awake_) return;
     c->awake_ = true;
+    CountStayListener(c, +1);
     World::Call(c, "Awake", [c] { c->Awake(); });
   }
 
@@ -270,6 +279,7 @@ struct Lifecycle {
     for (auto& c : go->components_)
       if (c->awake_ && !c->destroyed_) {
         c->destroyed_ = true;
+        CountStayListener(c.get(), -1);
         Component* raw = c.get();
         World::Call(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
       }
@@ -316,6 +326,7 @@ struct Lifecycle {
     TurnOff(c);
     if (c->awake_ && !c->destroyed_) {
       c->destroyed_ = true;
+      CountStayListener(c, -1);
       World::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     RoutineScheduler::StopAll(c);
@@ -798,6 +809,7 @@ void World::Reset() {
   for (auto& s : w.staged) drop(s);
   for (auto& s : w.unloaded) drop(s);
   drop(w.kept);
+  w.triggerStayListeners = 0;
   w.scenes.clear();
   w.staged.clear();
   w.unloaded.clear();

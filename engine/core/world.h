@@ -95,6 +95,8 @@ class World {
   static void SetInFrame(bool inFrame);
   static bool InFrame();
   static void Broadcast(void (*call)(Component*));
+  // Whether any enabled component overrides OnTriggerStay: without one, physics makes no stay events.
+  [[nodiscard]] static bool AnyTriggerStayListener();
 
   static void Reset();
 

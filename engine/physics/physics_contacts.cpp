@@ -132,7 +132,7 @@ void PhysicsWorld::RecordContact(uint32_t a, uint32_t b, const btPersistentManif
   if (!inserted && st.stamp == step_) return;  // seen already in this step
   st.stamp = step_;
   if (!inserted) {
-    if (st.trigger) {
+    if (st.trigger && World::AnyTriggerStayListener()) {
       ContactEvent e;
       e.a = a;
       e.generationA = st.generationA;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/layer_mask.h"
 #include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "physics_fixture.h"
 
 using namespace engine;
@@ -32,6 +33,38 @@ TEST_F(Contacts, KinematicBodyMovedByCodeEntersStaysAndExitsTrigger) {
   EXPECT_EQ(TakeEvents(), (Strings{"Zone.TriggerExit(Ball)", "Ball.TriggerExit(Zone)"}));
   Step();
   EXPECT_TRUE(TakeEvents().empty());
+}
+
+// Listens only for entries and exits, as the game's components do.
+class EdgeRecorder : public Behaviour {
+  ENGINE_OBJECT(EdgeRecorder, Behaviour)
+ public:
+  void OnTriggerEnter(Collider* other) override { Events().push_back(name() + ".TriggerEnter(" + other->name() + ")"); }
+  void OnTriggerExit(Collider* other) override { Events().push_back(name() + ".TriggerExit(" + other->name() + ")"); }
+};
+
+TEST_F(Contacts, StaysAreMadeOnlyWhileSomeAwakeComponentListensForThem) {
+  GameObject* zone = Box("Zone", Vector3::zero, Vector3(2, 2, 2), true);
+  GameObject* ball = Ball("Ball", Vector3(0.5f, 0, 0));
+  Body(ball, true);
+  zone->AddComponent<EdgeRecorder>();
+  EXPECT_FALSE(World::AnyTriggerStayListener());
+  Step();
+  Step();
+  EXPECT_EQ(TakeEvents(), (Strings{"Zone.TriggerEnter(Ball)"})) << "entries still come without a stay listener";
+
+  // A listener, even a disabled one, brings the stays back from the next step on.
+  auto* listener = ball->AddComponent<Recorder>();
+  listener->SetEnabled(false);
+  EXPECT_TRUE(World::AnyTriggerStayListener());
+  Step();
+  EXPECT_EQ(TakeEvents(), (Strings{"Ball.TriggerStay(Zone)"}));
+
+  Object::DestroyImmediate(listener);
+  EXPECT_FALSE(World::AnyTriggerStayListener());
+  ball->transform()->SetPosition(Vector3(5, 0, 0));
+  Step();
+  EXPECT_EQ(TakeEvents(), (Strings{"Zone.TriggerExit(Ball)"}));
 }
 
 TEST_F(Contacts, TriggerNeedsABodyOnOneSide) {
