@@ -12,6 +12,7 @@
 #include "game/inventory/register_inventory_types.h"
 #include "game/player/register_player_types.h"
 #include "game/render/register_render_types.h"
+#include "game/tutorial/register_tutorial_types.h"
 #include "game/ui/popups/register_popup_types.h"
 #include "game/ui/register_ui_types.h"
 #include "game/world/register_world_types.h"
@@ -32,5 +33,6 @@ void RegisterGameTypes() {
   RegisterRenderTypes();
   RegisterCombatTypes();
   RegisterDebugTypes();
+  RegisterTutorialTypes();
 }
 }  // namespace game

@@ -1,0 +1,12 @@
+#include "game/tutorial/register_tutorial_types.h"
+
+#include "engine/core/type_info.h"
+#include "game/tutorial/indicator_arrow_controller.h"
+#include "game/tutorial/player_arrow_controller.h"
+
+namespace game {
+void RegisterTutorialTypes() {
+  engine::TypeRegistry::Add<IndicatorArrowController>();
+  engine::TypeRegistry::Add<PlayerArrowController>();
+}
+}  // namespace game
