@@ -13,6 +13,8 @@
 #include "game/player/register_player_types.h"
 #include "game/render/register_render_types.h"
 #include "game/tutorial/register_tutorial_types.h"
+#include "game/ui/map_selection/register_map_selection_types.h"
+#include "game/ui/minimap/register_minimap_types.h"
 #include "game/ui/popups/register_popup_types.h"
 #include "game/ui/register_ui_types.h"
 #include "game/world/register_world_types.h"
@@ -27,6 +29,8 @@ void RegisterGameTypes() {
   RegisterInputTypes();
   RegisterPopupTypes();
   RegisterUiTypes();
+  RegisterMinimapTypes();
+  RegisterMapSelectionTypes();
   RegisterWorldTypes();
   RegisterPlayerTypes();
   RegisterEnemyTypes();

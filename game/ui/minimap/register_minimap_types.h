@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// The minimap and the expanded map.
+void RegisterMinimapTypes();
+}
