@@ -30,6 +30,7 @@
 #include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
 
 namespace game {
@@ -194,6 +195,12 @@ std::string DescribeRun() {
              std::to_string(stats->stats[i].GetLevel());
     out += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
            std::to_string(Facts().goldSpent) + ".";
+  }
+  if (TutorialManager::instance) {
+    const TutorialManager::TutorialState state = TutorialManager::ReadState();
+    out += state == TutorialManager::TutorialState::Done
+               ? std::string(" Tutorial: done.")
+               : " Tutorial: step " + TutorialManager::StateName(state) + " (" + std::to_string(int(state)) + ").";
   }
   out += DescribeEnemies();
   if (Facts().mapEntered) {
