@@ -13,6 +13,7 @@
 #include "game/player/register_player_types.h"
 #include "game/render/register_render_types.h"
 #include "game/tutorial/register_tutorial_types.h"
+#include "game/ui/death/register_death_types.h"
 #include "game/ui/map_selection/register_map_selection_types.h"
 #include "game/ui/minimap/register_minimap_types.h"
 #include "game/ui/popups/register_popup_types.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   RegisterUiTypes();
   RegisterMinimapTypes();
   RegisterMapSelectionTypes();
+  RegisterDeathTypes();
   RegisterWorldTypes();
   RegisterPlayerTypes();
   RegisterEnemyTypes();

@@ -26,11 +26,15 @@
 #include "game/player/player_accessor.h"
 #include "game/player/player_bag.h"
 #include "game/player/player_point_light.h"
+#include "game/player/player_unit.h"
 #include "partners/haptics/haptics.h"
+#include "game/ui/minimap/expanded_map_popup.h"
+#include "game/ui/minimap/minimap_manager.h"
 #include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/death/revive_button.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
 
 namespace game {
@@ -45,6 +49,10 @@ struct RunFacts {
   int upgrades = 0;   // levels bought at the upgrade cards
   int goldSpent = 0;  // the gold they took
   bool mapEntered = false;
+  std::vector<std::string> mapsEntered;  // each map load's asset name, in order
+  int deaths = 0;
+  int revives = 0;
+  int returnsToBase = 0;
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -57,6 +65,7 @@ void NoteStick() {
 // Follows the player's walk in the frame work, after the physics steps of the frame.
 class WalkMeter : public engine::EngineModule {
  public:
+  static constexpr double kWarpDistance = 5.0;  // metres in one frame: far beyond any walking speed
   void OnFrame() override {
     RunFacts& f = Facts();
     if (!f.player) {
@@ -66,7 +75,8 @@ class WalkMeter : public engine::EngineModule {
       f.lastPosition = f.player->position();
     }
     const engine::Vector3 now = f.player->position();
-    f.walked += std::hypot(double(now.x - f.lastPosition.x), double(now.z - f.lastPosition.z));
+    const double step = std::hypot(double(now.x - f.lastPosition.x), double(now.z - f.lastPosition.z));
+    if (step < kWarpDistance) f.walked += step;  // longer is a warp into a map or home, not a walk
     f.lastPosition = now;
   }
 };
@@ -114,8 +124,19 @@ void WatchRun() {
         engine::Debug::Log("zelto | upgraded " + (upgraded->upgradeSO ? upgraded->upgradeSO->header : upgraded->name()) +
                            " for " + std::to_string(goldPaid) + " gold");
       });
-    if (MapManager* maps = MapManager::instance.Get())
-      maps->MapLoadedEvent.Subscribe(maps, [](MapController*) { Facts().mapEntered = true; });
+    if (MapManager* maps = MapManager::instance.Get()) {
+      maps->MapLoadedEvent.Subscribe(maps, [maps](MapController*) {
+        Facts().mapEntered = true;
+        const MapSO* entered = maps->GetActiveMapSO();
+        const std::string path = entered ? entered->path() : std::string();
+        Facts().mapsEntered.push_back(path.substr(path.rfind('/') + 1));
+      });
+      maps->BaseLoadedEvent.Subscribe(maps, [] { ++Facts().returnsToBase; });
+    }
+    if (PlayerAccessor* player = PlayerAccessor::instance.Get(); player && player->unit)
+      player->unit->DeathEvent.Subscribe(player->unit.Get(), [] { ++Facts().deaths; });
+    for (ReviveButton* revive : engine::FindObjectsOfType<ReviveButton>(true))
+      revive->RevivedEvent.Subscribe(revive, [] { ++Facts().revives; });
     if (InputManager* input = InputManager::instance.Get()) {
       input->TouchStartEvent.Subscribe(input, [](InputManager::TouchData) {
         ++Facts().touches;
@@ -150,6 +171,31 @@ std::string DescribeAds() {
            " succeeded, " + std::to_string(t.failed) + " failed)";
   };
   return " Ads requested: " + one(AdType::Interstitial, "interstitial") + ", " + one(AdType::Rewarded, "rewarded") + ".";
+}
+// What the minimap showed of the last map and how often the expanded map was opened.
+std::string DescribeMinimap() {
+  const MinimapManager* minimap = MinimapManager::instance.Get();
+  if (!minimap) return " No minimap.";
+  if (minimap->idle()) return " The minimap is idle (its zoom levels were refused).";
+  const engine::Sprite* picture = minimap->minimapConfig.sprite.Get();
+  char zoom[96];
+  std::snprintf(zoom, sizeof zoom, " at zoom level %d of %zu (scale %.2f)", minimap->zoomSegment + 1,
+                minimap->zoomSegments.size(), minimap->mapTransform ? minimap->mapTransform->localScale().x : 0.0f);
+  const ExpandedMapPopup* expanded = ExpandedMapPopup::instance.Get();
+  if (!expanded) return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; no expanded map.";
+  const int opened = expanded->timesOpened();
+  return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; expanded map opened " +
+         std::to_string(opened) + (opened == 1 ? " time." : " times.");
+}
+// "Maps entered: 1 (forest); deaths: 0, revives: 0, returns to the base: 1."
+std::string DescribeMapsAndDeaths() {
+  const RunFacts& f = Facts();
+  std::string out = " Maps entered: " + std::to_string(f.mapsEntered.size());
+  std::string names;
+  for (const std::string& name : f.mapsEntered) names += (names.empty() ? "" : ", ") + name;
+  if (!names.empty()) out += " (" + names + ")";
+  return out + "; deaths: " + std::to_string(f.deaths) + ", revives: " + std::to_string(f.revives) +
+         ", returns to the base: " + std::to_string(f.returnsToBase) + ".";
 }
 }  // namespace
 
@@ -202,12 +248,14 @@ std::string DescribeRun() {
                ? std::string(" Tutorial: done.")
                : " Tutorial: step " + TutorialManager::StateName(state) + " (" + std::to_string(int(state)) + ").";
   }
+  out += DescribeMapsAndDeaths();
   out += DescribeEnemies();
   if (Facts().mapEntered) {
     const CombatTally& tally = CombatTally::Get();
     out += " Enemies spawned: " + std::to_string(tally.enemiesSpawned) + ", killed: " +
            std::to_string(tally.enemiesKilled) + "; nightmares spawned: " + std::to_string(tally.nightmaresSpawned) +
            "; arrows shot: " + std::to_string(tally.arrowsShot) + ".";
+    out += DescribeMinimap();
   }
   if (Facts().touches > 0) {
     char stick[96];

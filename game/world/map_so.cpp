@@ -1,5 +1,7 @@
 #include "game/world/map_so.h"
 
+#include <string>
+
 #include "game/world/map_controller.h"
 
 namespace game {
@@ -19,6 +21,10 @@ void MapSO::Reflect(engine::Visitor& v) {
 void MapSO::Validate() {
   Super::Validate();
   if (!mapPrefab) throw engine::ContentError("field 'mapPrefab': a map needs its template");
+  // Negated so NaN is refused too: the minimap divides by the edge size.
+  if (!(minimapConfig.edgeSize > 0))
+    throw engine::ContentError("field 'minimapConfig.edgeSize': " + std::to_string(minimapConfig.edgeSize) +
+                               ", the picture must cover a positive length");
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ class MapSO : public engine::Asset {
   MinimapConfig minimapConfig;
 
   void Reflect(engine::Visitor& v) override;
-  // A map without a template cannot be loaded.
+  // A map without a template, or whose picture covers no length, cannot be loaded.
   void Validate() override;
 };
 

@@ -120,7 +120,7 @@ TEST_F(TimedAds, TheBreaksFollowTheirDelaysAndASuccessRestartsTheWait) {
     ASSERT_EQ(provider->requests.size(), 2u);
     EXPECT_NEAR(provider->requests[1].at, c.breakAt, 0.05);
     EXPECT_EQ(shown, c.result == AdResult::Success ? 1 : 0);
-    if (c.result == AdResult::Success) EXPECT_TRUE(log.Contains("InterstitialManager | Invoking InterstitialShownEvent..."));
+    if (c.result == AdResult::Success) { EXPECT_TRUE(log.Contains("InterstitialManager | Invoking InterstitialShownEvent...")); }
   }
 }
 

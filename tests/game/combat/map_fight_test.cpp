@@ -56,7 +56,7 @@ TEST_P(MapFightTest, ArrowsKillSpecialAttacksHitSpawnersRefillAndNightmaresComeA
   EXPECT_GT(game::CombatTally::Get().enemiesKilled, killed) << "the bow kills";
   EXPECT_GT(game::CombatTally::Get().arrowsShot, 0);
   EXPECT_GT(attackFrames, 0) << "special attacks run";
-  if (GetParam() == 1) EXPECT_GT(specialHits, 0) << "the caves' spit and lobbed attacks hit the player";
+  if (GetParam() == 1) { EXPECT_GT(specialHits, 0) << "the caves' spit and lobbed attacks hit the player"; }
 
   // Far away every spawner but the boss's sleeps; the nightmares come in the dark and go at a bonfire.
   movement->Warp(chosen->transform()->position() + Vector3(0, 0, -300));

@@ -41,7 +41,7 @@ class LogConsole : public testsupport::GameTest {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Instantiate(Content::LoadPrefab("log_console"));
     Step();
-    if (dev) ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/ShowButton")) << "the list opens";
+    if (dev) { ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/ShowButton")) << "the list opens"; }
     StepSeconds(0.5);  // the list fades in
   }
   LogDisplayManager* console() const { return LogDisplayManager::instance.Get(); }

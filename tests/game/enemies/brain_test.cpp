@@ -172,8 +172,9 @@ TEST_F(BrainTest, TheLocatorFindsTheNearestOnTheFlatStrictlyInRangeAndKeepsTheLo
   const Vector3 mid((pa.x + pb.x) * 0.5f, 40.0f, (pa.z + pb.z) * 0.5f);  // far above: height is ignored
   EXPECT_EQ(loc.LocateClosestEnemy(mid, 0), nullptr);
   game::EnemyPoolable* lower = a->brain->GetSystemIndex() < b->brain->GetSystemIndex() ? a : b;
-  if (std::fabs((pa - mid).x) == std::fabs((pb - mid).x) && std::fabs((pa - mid).z) == std::fabs((pb - mid).z))
+  if (std::fabs((pa - mid).x) == std::fabs((pb - mid).x) && std::fabs((pa - mid).z) == std::fabs((pb - mid).z)) {
     EXPECT_EQ(loc.LocateClosestEnemy(mid, -1), lower);
+  }
   const Vector3 nearA = pa + Vector3(0.5f, 30, 0);
   EXPECT_EQ(loc.LocateClosestEnemy(nearA, -1), a);
   EXPECT_EQ(loc.LocateClosestEnemy(nearA, 0.5f), nullptr);  // exactly at the range: not inside it

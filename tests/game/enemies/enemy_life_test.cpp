@@ -148,8 +148,9 @@ TEST_F(EnemyTest, BadConfigsAreRefusedNamingTheField) {
     EXPECT_EQ(Spawn(config, NearPlayer(Vector3(9, 0, 0))), nullptr) << c.field;
     // One error, naming the field.
     for (const LogEntry& e : log.entries())
-      if (e.type == LogType::Error)
+      if (e.type == LogType::Error) {
         EXPECT_NE(e.message.find(std::string("config ") + c.field + ":"), std::string::npos) << e.message;
+      }
     EXPECT_TRUE(log.Contains(std::string("config ") + c.field + ":")) << log.Dump();
   }
   game::MobConfig none = Wolf();
