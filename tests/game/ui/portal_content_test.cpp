@@ -52,8 +52,9 @@ class Portal : public GameContent {
 TEST_F(Portal, TheMapButtonFramesTheMapAndGoCutsToTheMapThenBlendsBackTwoFramesLater) {
   OpenSelection();
   EXPECT_EQ(Live(), MapCam());
-  EXPECT_EQ(UiDriver::Find("PopupCanvas/MapSelectionPopup/Panel/MapImage")->GetComponent<Image>()->sprite.Get(), nullptr)
-      << "the forest has no picture yet";
+  EXPECT_EQ(UiDriver::Find("PopupCanvas/MapSelectionPopup/Panel/MapImage")->GetComponent<Image>()->sprite.Get(),
+            game::MapManager::instance->maps[0]->minimapConfig.sprite.Get())
+      << "the first map's picture";
 
   ASSERT_TRUE(UiDriver::Click(kGo));
   game::MapController* map = game::MapManager::instance->GetActiveMap();
