@@ -88,6 +88,7 @@ std::vector<std::string> TutorialManager::MissingReferences(TutorialState step) 
       need(bool(goRect), "goRect");
       break;
     case TutorialState::Minimap:
+      need(bool(portalTrigger), "portalTrigger");
       need(bool(bossCam), "bossCam");
       need(bool(mapRect), "mapRect");
       break;

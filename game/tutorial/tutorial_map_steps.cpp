@@ -60,6 +60,8 @@ engine::Routine TutorialManager::ToPortalStep() {
 }
 
 engine::Routine TutorialManager::MinimapStep() {
+  // The way to a map: a run resumed at this step starts at the base with both triggers off.
+  portalTrigger->SetEnabled(true);
   minimapDone = false;
   while (!minimapDone) {
     while (AtBase()) co_await engine::NextFrame{};

@@ -68,6 +68,8 @@ TEST_F(MapSteps, TheBossCameraTakesOverForThreeSecondsAfterOneThenTheHandPointsA
   Begin(2);
   StepSeconds(0.5);
   EXPECT_TRUE(JoystickOn()) << "the step waits at the base";
+  EXPECT_FALSE(manager->upgradeTrigger->enabled());
+  EXPECT_TRUE(manager->portalTrigger->enabled()) << "a resumed run can still reach a map";
   EnterMap();
   EXPECT_FALSE(JoystickOn());
   Step(3);
