@@ -57,8 +57,6 @@ std::string TutorialManager::StateName(TutorialState state) {
   return "state " + std::to_string(int(state));
 }
 
-void TutorialManager::Awake() { MonoSingleton::Awake(); }
-
 void TutorialManager::Start() {
   if (IsStray()) return;
   if (tutorialHand) tutorialHand->gameObject()->SetActive(false);

@@ -61,7 +61,6 @@ class TutorialManager : public zelto::MonoSingleton<TutorialManager> {
   [[nodiscard]] static TutorialState ReadState();
   [[nodiscard]] static std::string StateName(TutorialState state);
 
-  void Awake() override;
   void Start() override;
   // Keeps the shown hand over its button, which moves on the screen with the camera when its
   // canvas is in the world.
