@@ -12,6 +12,7 @@
 #include "game/inventory/register_inventory_types.h"
 #include "game/player/register_player_types.h"
 #include "game/render/register_render_types.h"
+#include "game/tutorial/register_tutorial_types.h"
 #include "game/ui/death/register_death_types.h"
 #include "game/ui/map_selection/register_map_selection_types.h"
 #include "game/ui/minimap/register_minimap_types.h"
@@ -38,5 +39,6 @@ void RegisterGameTypes() {
   RegisterRenderTypes();
   RegisterCombatTypes();
   RegisterDebugTypes();
+  RegisterTutorialTypes();
 }
 }  // namespace game

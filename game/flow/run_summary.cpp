@@ -33,6 +33,7 @@
 #include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/death/revive_button.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
 
@@ -240,6 +241,12 @@ std::string DescribeRun() {
              std::to_string(stats->stats[i].GetLevel());
     out += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
            std::to_string(Facts().goldSpent) + ".";
+  }
+  if (TutorialManager::instance) {
+    const TutorialManager::TutorialState state = TutorialManager::ReadState();
+    out += state == TutorialManager::TutorialState::Done
+               ? std::string(" Tutorial: done.")
+               : " Tutorial: step " + TutorialManager::StateName(state) + " (" + std::to_string(int(state)) + ").";
   }
   out += DescribeMapsAndDeaths();
   out += DescribeEnemies();

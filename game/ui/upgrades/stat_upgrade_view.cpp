@@ -117,6 +117,11 @@ void StatUpgradeView::UpdateVisual() {
   SetActive(adsButton.Get(), offerAd);
 }
 
+void StatUpgradeView::SetUpgradeButtonEnabled(bool enabled) {
+  if (upgradeButton) upgradeButton->interactable = enabled;
+  if (enabled) UpdateVisual();
+}
+
 void StatUpgradeView::OnTapUpgrade() {
   const UpgradeSO::LevelRequirements* reqs = NextRequirements();
   if (!reqs) return;
@@ -150,6 +155,7 @@ void StatUpgradeView::Pay(const UpgradeSO::LevelRequirements& reqs) {
 }
 
 void StatUpgradeView::AdsButtonOnTap() {
+  if (!NextRequirements()) return;
   // Owned by this card: a card gone before the answer gets no callback.
   AdsIntegration::AdsManager::ShowAd(requestParameters, this,
                                      [this](AdsIntegration::AdResult result) { AfterRewarded(result); });

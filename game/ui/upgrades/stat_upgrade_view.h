@@ -39,8 +39,12 @@ class StatUpgradeView : public engine::Behaviour {
   engine::Ref<engine::Button> upgradeButton;
   engine::Ref<engine::Button> adsButton;
 
+  // Both do nothing at the top level.
   void OnTapUpgrade();
   void AdsButtonOnTap();
+  // Switches the upgrade button off, or on again through a refresh, so a card at its top level
+  // stays shut.
+  void SetUpgradeButtonEnabled(bool enabled);
 
   // "+%12.5" for a percent upgrade, "12.5" otherwise; at most two decimals, the device's separator.
   [[nodiscard]] std::string FormatIfPercent(float value) const;

@@ -2,6 +2,8 @@
 #include "engine/core/application.h"
 #include "engine/core/content.h"
 #include "engine/core/scene.h"
+#include "foundation/persistence/save_utility.h"
+#include "foundation/persistence/value_database.h"
 #include "foundation/register_types.h"
 #include "game/register_types.h"
 #include "support/engine_test.h"
@@ -17,8 +19,14 @@ class GameTest : public EngineTest {
     game::RegisterGameTypes();
   }
 
-  // Loads the project's game scene as shipped (with the test's overwrites), on a 1080 x 1920 screen.
-  void LoadGameScene() {
+  // Stores the tutorial as finished, so that it neither blocks the base's trigger areas nor stops
+  // the joystick in a test about something else.
+  static void MarkTutorialDone() { zelto::SaveUtility::IntegerDatabase().Set("tutorial_state", 3); }
+
+  // Loads the project's game scene as shipped (with the test's overwrites), on a 1080 x 1920 screen;
+  // with the tutorial finished unless asked for as stored.
+  void LoadGameScene(bool tutorialDone = true) {
+    if (tutorialDone) MarkTutorialDone();
     UseProjectContent();
     engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
     engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());

@@ -28,10 +28,7 @@ class GameContent : public testsupport::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     log.Start();
-    UseProjectContent();
-    engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
-    engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
-    engine::SceneManager::LoadScene(2);
+    LoadGameScene();
     ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
     player = game::PlayerAccessor::instance.Get();
     ASSERT_NE(player, nullptr);

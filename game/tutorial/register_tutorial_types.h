@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the tutorial and the guidance arrows.
+void RegisterTutorialTypes();
+}  // namespace game
