@@ -14,6 +14,7 @@
 #include "engine/audio/audio_settings.h"
 #include "engine/core/application.h"
 #include "engine/core/content.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
@@ -155,6 +156,7 @@ int Play(const PlayOptions& options) {
                    names.c_str());
       return 2;
     }
+    engine::PhysicsSettings::ApplyProjectSettings();
     engine::SceneManager::SetBuildList(scenes);
     engine::SceneManager::LoadScene(first);
   } catch (const engine::ContentError& e) {

@@ -27,6 +27,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_builder.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/register_types.h"
 #include "foundation/register_types.h"
 #include "game/enemies/base_brain.h"
@@ -73,6 +74,7 @@ Game& MakeGame(int n) {
   engine::DataFolder::Set(data);
   engine::Random::InitState(7);
   engine::Screen::SetCurrentResolution({1080, 1920, {60, 1}});
+  engine::PhysicsSettings::ApplyProjectSettings();
   engine::SceneManager::SetBuildList(engine::Content::LoadBuildList());
   engine::SceneManager::LoadScene(2);
   for (int i = 0; i < 600 && !(game::GameManager::instance && game::GameManager::instance->isLevelActive); ++i)

@@ -1,6 +1,7 @@
 #include "engine/physics/register_physics_types.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -11,6 +12,7 @@ void RegisterPhysicsTypes() {
   TypeRegistry::Add<SphereCollider>();
   TypeRegistry::Add<CapsuleCollider>();
   TypeRegistry::Add<MeshCollider>();
+  TypeRegistry::Add<PhysicsSettings>();
   phys::PhysicsWorld::Get();  // joins the frame as an engine module
 }
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/register_types.h"
 
 namespace testsupport {
@@ -98,6 +99,7 @@ void EngineTest::UseProjectContent() {
   std::filesystem::copy(dir ? dir : "content", contentDir,
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   engine::Content::SetRoot(contentDir);
+  engine::PhysicsSettings::ApplyProjectSettings();  // as the program does at start-up
 }
 
 }  // namespace testsupport

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflect.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_settings.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -49,6 +51,40 @@ TEST_F(Layers, ContentWritesANumberOrLayerNames) {
   EXPECT_EQ(out, 6);
   EXPECT_THROW(LeafCodec<LayerMask>::Read(nlohmann::json::parse(R"(["Ghosts"])"), mask), ContentError);
   EXPECT_THROW(LeafCodec<LayerMask>::Read(nlohmann::json("Enemy"), mask), ContentError);
+}
+
+TEST_F(Layers, TheProjectSettingsNameLayersAndIgnoreTheirPairs) {
+  PhysicsSettings::ApplyProjectSettings();  // none in this content: every pair collides
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 9));
+
+  WriteContent("assets/physics/settings.asset.json", R"({"type": "PhysicsSettings",
+    "layerNames": [{"layer": 9, "name": "Enemy"}],
+    "ignoredCollisions": [{"first": "Enemy", "second": "Enemy"}, {"first": "Enemy", "second": "Water"}]})");
+  PhysicsSettings::ApplyProjectSettings();
+  EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 9));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 9)) << "built-in names count";
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 9));
+}
+
+TEST_F(Layers, BadProjectSettingsAreRefusedNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("layerNames": [{"layer": 32, "name": "Far"}])", "layer 32 'Far' needs a layer 0..31 and a name"},
+      {R"("layerNames": [{"layer": 9, "name": ""}])", "needs a layer 0..31 and a name"},
+      {R"("ignoredCollisions": [{"first": "Enemy", "second": "Enemy"}])", "no layer is named 'Enemy'"},
+  };
+  for (auto [fields, expect] : cases) {
+    SCOPED_TRACE(fields);
+    WriteContent("assets/physics/settings.asset.json", std::string(R"({"type": "PhysicsSettings", )") + fields + "}");
+    Content::Reset();
+    try {
+      PhysicsSettings::ApplyProjectSettings();
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("physics/settings"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(expect), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

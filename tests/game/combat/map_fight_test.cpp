@@ -4,6 +4,7 @@
 
 #include "combat_test.h"
 #include "engine/core/find.h"
+#include "engine/physics/physics.h"
 #include "game/enemies/aggressive_brain.h"
 #include "game/enemies/base_special_attack.h"
 #include "game/enemies/nightmare_spawn_manager.h"
@@ -70,5 +71,24 @@ TEST_P(MapFightTest, ArrowsKillSpecialAttacksHitSpawnersRefillAndNightmaresComeA
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapFightTest, ::testing::Values(0, 1));
+
+// Enemies never meet each other in the physics (nothing of theirs listens), only the arrows and the player.
+TEST_F(MapFightTest, EveryEnemyIsOnTheEnemyLayerWhichIgnoresOnlyItself) {
+  const int enemy = LayerMask::NameToLayer("Enemy");
+  ASSERT_GE(enemy, 0);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(enemy, enemy));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(enemy, player->gameObject()->layer()));
+  const GameObject* arrow = Content::LoadPrefab("player_arrow");
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(enemy, arrow->layer()));
+  int kinds = 0;
+  for (auto* spawner : FindObjectsOfType<game::Spawner>())
+    for (const auto& entry : spawner->spawnArgs) {
+      const GameObject* mob = entry.config.mobRecipe->poolablePrefab->gameObject();
+      EXPECT_EQ(mob->layer(), enemy) << mob->name();
+      ++kinds;
+    }
+  EXPECT_GT(kinds, 0);
+  EXPECT_EQ(Content::LoadPrefab("enemy_nightmare")->layer(), enemy);
+}
 
 }  // namespace
