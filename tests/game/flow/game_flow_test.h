@@ -2,6 +2,8 @@
 #include "engine/core/application.h"
 #include "engine/core/content.h"
 #include "engine/core/scene.h"
+#include "engine/input/touch_injector.h"
+#include "engine/math/vector2.h"
 #include "foundation/persistence/save_utility.h"
 #include "foundation/persistence/value_database.h"
 #include "foundation/register_types.h"
@@ -22,6 +24,17 @@ class GameTest : public EngineTest {
   // Stores the tutorial as finished, so that it neither blocks the base's trigger areas nor stops
   // the joystick in a test about something else.
   static void MarkTutorialDone() { zelto::SaveUtility::IntegerDatabase().Set("tutorial_state", 3); }
+
+  // On the shipped joystick: holds a finger and drags it `pixels` for `seconds`, then lifts it.
+  void Walk(engine::Vector2 pixels, double seconds) {
+    const engine::Vector2 start(300, 480);
+    engine::TouchInjector::Down(0, start);
+    Step(2);
+    engine::TouchInjector::Move(0, start + pixels);
+    StepSeconds(seconds);
+    engine::TouchInjector::Up(0);
+    StepSeconds(0.5);
+  }
 
   // Loads the project's game scene as shipped (with the test's overwrites), on a 1080 x 1920 screen;
   // with the tutorial finished unless asked for as stored.

@@ -43,16 +43,6 @@ class TutorialTest : public testsupport::GameTest {
     ASSERT_NE(manager, nullptr);
   }
 
-  // Holds a finger and drags it `pixels` for `seconds`, then lifts it.
-  void Walk(engine::Vector2 pixels, double seconds) {
-    const engine::Vector2 start(300, 480);
-    engine::TouchInjector::Down(0, start);
-    Step(2);
-    engine::TouchInjector::Move(0, start + pixels);
-    StepSeconds(seconds);
-    engine::TouchInjector::Up(0);
-    StepSeconds(0.5);
-  }
   void WalkIntoTheUpgradeArea() { Walk({300, 0}, 1.2); }
 
   // The stored value; -100 when absent.

@@ -34,16 +34,6 @@ class GameContent : public testsupport::GameTest {
     ASSERT_NE(player, nullptr);
   }
 
-  // Holds a finger and drags it `pixels` for `seconds`, then lifts it.
-  void Walk(engine::Vector2 pixels, double seconds) {
-    const engine::Vector2 start(300, 480);
-    engine::TouchInjector::Down(0, start);
-    Step(2);
-    engine::TouchInjector::Move(0, start + pixels);
-    StepSeconds(seconds);
-    engine::TouchInjector::Up(0);
-    StepSeconds(0.5);
-  }
 
   static int Gold() { return game::InventoryManager::Resources::GetAvailable(game::ResourceType::Gold).amount; }
   static int Level(game::StatManager::StatType type) { return game::StatManager::instance->GetStat(type)->GetLevel(); }
