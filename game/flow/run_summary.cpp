@@ -181,11 +181,11 @@ std::string DescribeMinimap() {
   char zoom[96];
   std::snprintf(zoom, sizeof zoom, " at zoom level %d of %zu (scale %.2f)", minimap->zoomSegment + 1,
                 minimap->zoomSegments.size(), minimap->mapTransform ? minimap->mapTransform->localScale().x : 0.0f);
+  const std::string shown = " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom;
   const ExpandedMapPopup* expanded = ExpandedMapPopup::instance.Get();
-  if (!expanded) return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; no expanded map.";
+  if (!expanded) return shown + "; no expanded map.";
   const int opened = expanded->timesOpened();
-  return " Minimap: picture " + (picture ? picture->path() : std::string("none")) + zoom + "; expanded map opened " +
-         std::to_string(opened) + (opened == 1 ? " time." : " times.");
+  return shown + "; expanded map opened " + std::to_string(opened) + (opened == 1 ? " time." : " times.");
 }
 // "Maps entered: 1 (forest); deaths: 0, revives: 0, returns to the base: 1."
 std::string DescribeMapsAndDeaths() {

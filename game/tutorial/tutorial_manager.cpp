@@ -19,14 +19,6 @@ using engine::Vector3;
 
 namespace {
 
-void SetJoystick(bool active) {
-  if (JoystickManager* joystick = JoystickManager::instance.Get()) joystick->SetActive(active);
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // The screen point of a rectangle's pivot, whether its canvas is on the screen or in the world.
 Vector3 ScreenPointOf(const engine::RectTransform& rect) {
   std::array<engine::Vector2, 4> corners;
@@ -93,6 +85,14 @@ std::vector<std::string> TutorialManager::MissingReferences(TutorialState step) 
     case TutorialState::Done: break;
   }
   return missing;
+}
+
+void TutorialManager::SetJoystick(bool active) {
+  if (JoystickManager* joystick = JoystickManager::instance.Get()) joystick->SetActive(active);
+}
+
+void TutorialManager::SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
 }
 
 void TutorialManager::SetTriggers(bool enabled) {

@@ -91,6 +91,9 @@ class TutorialManager : public zelto::MonoSingleton<TutorialManager> {
   void StopPulse();
   void FindBoss();
   void SetUpgradeButtons(bool enabled);
+  // Each does nothing when there is nothing to switch.
+  static void SetJoystick(bool active);
+  static void SetActive(engine::GameObject* object, bool active);
 
   TutorialState state = TutorialState::PerformUpgrade;
   engine::Ref<IndicatorArrowController> marker;

@@ -2,7 +2,6 @@
 #include "engine/core/game_object.h"
 #include "game/enemies/enemy_poolable.h"
 #include "game/enemies/spawner.h"
-#include "game/input/joystick_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/map_selection/map_selection_popup.h"
 #include "game/ui/minimap/expanded_map_popup.h"
@@ -10,14 +9,6 @@
 
 namespace game {
 namespace {
-
-void SetJoystick(bool active) {
-  if (JoystickManager* joystick = JoystickManager::instance.Get()) joystick->SetActive(active);
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 bool AtBase() {
   MapManager* maps = MapManager::instance.Get();

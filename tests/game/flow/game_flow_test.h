@@ -7,6 +7,7 @@
 #include "foundation/persistence/save_utility.h"
 #include "foundation/persistence/value_database.h"
 #include "foundation/register_types.h"
+#include "game/flow/game_manager.h"
 #include "game/register_types.h"
 #include "support/engine_test.h"
 
@@ -20,6 +21,9 @@ class GameTest : public EngineTest {
     zelto::RegisterFoundationTypes();
     game::RegisterGameTypes();
   }
+
+  // The game scene's level session has started.
+  static bool LevelActive() { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }
 
   // Stores the tutorial as finished, so that it neither blocks the base's trigger areas nor stops
   // the joystick in a test about something else.

@@ -26,7 +26,7 @@ class MinimapContent : public testsupport::GameTest {
     GameTest::SetUp();
     log.Start();
     LoadGameScene();
-    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    ASSERT_TRUE(RunUntil(LevelActive, 10));
     minimap = MinimapManager::instance.Get();
     popup = ExpandedMapPopup::instance.Get();
     ASSERT_NE(minimap, nullptr);

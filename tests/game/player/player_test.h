@@ -26,7 +26,7 @@ class PlayerTest : public testsupport::GameTest {
     UseProjectContent();
     PrepareContent();
     LoadGameScene();
-    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    ASSERT_TRUE(RunUntil(LevelActive, 10));
     player = game::PlayerAccessor::instance.Get();
     ASSERT_NE(player, nullptr);
     maps = game::MapManager::instance.Get();

@@ -282,7 +282,7 @@ class RunPictures : public testsupport::GameTest, public PictureTest {
     Screen::SetCurrentResolution({270, 480, {60, 1}});
     SceneManager::SetBuildList(Content::LoadBuildList());
     SceneManager::LoadScene(2);
-    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    ASSERT_TRUE(RunUntil(LevelActive, 10));
     ScriptableRenderer::SetPipeline(Content::LoadAsset<RenderPipelineAsset>("render/pipeline"));
     player = game::PlayerAccessor::instance.Get();
     ASSERT_NE(player, nullptr);

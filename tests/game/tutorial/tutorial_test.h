@@ -38,7 +38,7 @@ class TutorialTest : public testsupport::GameTest {
       for (const auto& [stat, level] : levels) statLevels.Set(stat, level);
     }
     LoadGameScene(false);
-    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    ASSERT_TRUE(RunUntil(LevelActive, 10));
     manager = TutorialManager::instance.Get();
     ASSERT_NE(manager, nullptr);
   }

@@ -29,7 +29,7 @@ class GameContent : public testsupport::GameTest {
     GameTest::SetUp();
     log.Start();
     LoadGameScene();
-    ASSERT_TRUE(RunUntil([] { return game::GameManager::instance && game::GameManager::instance->isLevelActive; }, 10));
+    ASSERT_TRUE(RunUntil(LevelActive, 10));
     player = game::PlayerAccessor::instance.Get();
     ASSERT_NE(player, nullptr);
   }
