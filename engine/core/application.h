@@ -1,4 +1,7 @@
 #pragma once
+// Process-wide facts about the application, the screen and quality settings (platform, version,
+// names, build flags, screen size and safe area, frame rate, vertical sync), settable by tests and
+// the command line.
 
 #include <cstdint>
 #include <filesystem>

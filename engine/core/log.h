@@ -1,4 +1,6 @@
 #pragma once
+// The engine log: severities, the static Debug front every part logs through, and LogHub, which
+// fans each entry out to handlers on the logging thread or, queued, on the main thread.
 
 #include <functional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Resets of static state, registered by whatever keeps some, so a test starts as a fresh run.
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // An immediate-mode GUI: components that derive from GuiBehaviour draw controls in OnGUI, once a
 // frame (in the modules' frame work, after Update). Rectangles are pixels from the screen's
-// top-left corner, y down. Each frame's controls are recorded in order; that record is what
-// drawing and tests read.
+// top-left corner, y down. Each frame's controls are recorded in order; tests and the run summary
+// read that record. Nothing draws it: a picture of the run does not show the panel.
 //
 // Pointer input: a finger that lifts inside a button which it went down in presses it. The test
 // driver (PressButton, TypeIntoField) acts on the next GUI pass; a press fires once.

@@ -1,7 +1,7 @@
 #pragma once
 // The game's global random source: static functions over one xorshift128 state
-// (Marsaglia), seeded and drawn the way the reference engine's Random is
-// reported to work, so a seed gives a fixed, reproducible sequence.
+// (Marsaglia), so a seed gives a fixed, reproducible sequence. Float ranges
+// include both ends, integer ranges exclude the upper end.
 //
 // At start-up the state is that of InitState(kDefaultSeed), i.e. InitState(0):
 // every run starts with the same sequence until the game seeds it (say, from

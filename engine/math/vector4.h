@@ -1,8 +1,8 @@
 #pragma once
 // 4D vector. A glm::vec4; arithmetic between Vector4 values yields Vector4.
-// == is approximate (squared distance < 1e-10). Unlike the reference engine,
-// a Vector3 does not turn into a Vector4 silently (w would be 0, a direction,
-// which is easy to get wrong when multiplying by a matrix): say Vector4(v, w).
+// == is approximate (squared distance < 1e-10). A Vector3 does not turn into a
+// Vector4 silently (w would be 0, a direction, which is easy to get wrong when
+// multiplying by a matrix): say Vector4(v, w).
 
 #include <glm/vec4.hpp>
 

@@ -23,7 +23,8 @@ struct SystemInfo {
   int processorCount = 0;
   int processorFrequency = 0;          // MHz, 0 when the machine does not say
   std::string processorType;
-  // The drawing device. Headless builds draw nothing: the null device.
+  // The drawing device. Always reported as the null device: the description is read before any
+  // drawing context exists, and most runs never make one.
   std::string graphicsDeviceName = "Null Device";
   std::string graphicsDeviceType = "Null";
   std::string graphicsDeviceVendor;

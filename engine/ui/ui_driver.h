@@ -1,6 +1,6 @@
 #pragma once
-// Drives the UI as a player would, for tests and the zelto program: finds widgets by path, taps
-// them through the event system, and reads what they show.
+// Drives the UI as a player would, for tests: finds widgets by path, taps them through the event
+// system, and reads what they show. (The zelto program taps through touch scripts instead.)
 //
 // A path is a root object's name followed by child names: "Canvas/Panel/Button" (the first root
 // of that name in the loaded scenes, inactive objects included). Taps go through the current

@@ -1,4 +1,6 @@
 #pragma once
+// What a run did, in words: the log lines of the run's road as it goes, and the game's part of
+// the summary `zelto play` prints at the end.
 #include <string>
 
 namespace game {
