@@ -35,7 +35,9 @@ void LogToggleController::OnDisable() {
 void LogToggleController::HandleLog(const std::string&, const std::string&, LogType type) {
   if (type != buttonLogType && !(buttonLogType == LogType::Error && type == LogType::Exception)) return;
   ++stackCount_;
-  if (stackTxt) stackTxt->text = capitalLetter + CounterText(stackCount_);
+  if (!stackTxt) return;
+  stackTxt->text = capitalLetter;
+  stackTxt->text += CounterText(stackCount_);
 }
 
 void LogToggleController::OnClearButtonClicked() {

@@ -30,7 +30,8 @@ engine::Routine ResourceGainView::ShowRoutine(Item<ItemSO> item, Vector3 outPos,
   const DisplayInfo info = item.GetDisplayInfo();
   if (icon) icon->sprite = info.icon;
   if (countText) {
-    countText->text = "+" + std::to_string(item.amount);
+    countText->text = "+";
+    countText->text += std::to_string(item.amount);
     countText->enableVertexGradient = true;
   }
   if (nameText) {
@@ -43,7 +44,8 @@ engine::Routine ResourceGainView::ShowRoutine(Item<ItemSO> item, Vector3 outPos,
 
   co_await engine::WaitForSeconds{1.5f};
   Tween::Move(tr.Get(), outPos, 0.75f).SetEase(Ease::InCubic);
-  Tween::Scale(tr.Get(), 0.75f, 0.5f).SetEase(Ease::InCubic);
+  // From 1, whatever scale a collect pulse still running has left it at.
+  Tween::Scale(tr.Get(), 0.75f, 0.5f).From(Vector3::one).SetEase(Ease::InCubic);
 
   co_await engine::WaitForSeconds{1.0f};
   FinishedEvent.Raise(this);
