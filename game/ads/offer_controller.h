@@ -1,7 +1,8 @@
 #pragma once
 // The timed offer: a button that slides in at the base and gives a fixed amount of one item for a
-// rewarded ad; after a successful ad it slides out and comes back after a cool-down spent at the
-// base. It takes no second tap while its ad runs, and none while hidden or sliding.
+// rewarded ad, showing the gain on the gain banners; after a successful ad it slides out and comes
+// back after a cool-down spent at the base. It takes no second tap while its ad runs, and none
+// while hidden or sliding.
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/ads/ad_types.h"

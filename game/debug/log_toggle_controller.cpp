@@ -36,13 +36,14 @@ void LogToggleController::HandleLog(const std::string&, const std::string&, LogT
   if (type != buttonLogType && !(buttonLogType == LogType::Error && type == LogType::Exception)) return;
   ++stackCount_;
   if (!stackTxt) return;
+  // Appended, not capitalLetter + ...: GCC 12 sees a false overlap in that (-Wrestrict).
   stackTxt->text = capitalLetter;
   stackTxt->text += CounterText(stackCount_);
 }
 
 void LogToggleController::OnClearButtonClicked() {
   stackCount_ = 0;
-  if (stackTxt) stackTxt->text = "0";
+  if (stackTxt) stackTxt->text = CounterText(stackCount_);
 }
 
 void LogToggleController::Reflect(engine::Visitor& v) {

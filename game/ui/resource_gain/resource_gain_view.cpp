@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/content.h"
@@ -30,8 +31,10 @@ engine::Routine ResourceGainView::ShowRoutine(Item<ItemSO> item, Vector3 outPos,
   const DisplayInfo info = item.GetDisplayInfo();
   if (icon) icon->sprite = info.icon;
   if (countText) {
-    countText->text = "+";
-    countText->text += std::to_string(item.amount);
+    // Appended, not "+" + ...: GCC 12 sees a false overlap in that (-Wrestrict).
+    std::string count(1, '+');
+    count += std::to_string(item.amount);
+    countText->text = std::move(count);
     countText->enableVertexGradient = true;
   }
   if (nameText) {
