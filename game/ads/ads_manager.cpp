@@ -89,8 +89,10 @@ void AdsManager::ShowAd(const AdRequest& request, const engine::Object* owner, A
     if (callback) callback(AdResult::Success);
     return;
   }
-  manager->ShowAdInternal(request, std::move(callback), owner);
+  const RequestOutcome outcome = manager->ShowAdInternal(request, std::move(callback), owner);
   HapticManager::ReleaseHaptic();
+  // No ad will play and no delivery will come to take the haptics back: take them back now.
+  if (outcome == RequestOutcome::Refused) HapticManager::InitilaizeHaptic();
 }
 
 void AdsManager::SetBanner(bool active) {
@@ -102,6 +104,15 @@ void AdsManager::SetBanner(bool active) {
   if (manager->provider) manager->provider->SetBanner(active);
 }
 
+engine::Connection AdsManager::SubscribeAdResultConfirmedCallback(AdResultConfirmedDelegate callback) {
+  AdsManager* manager = instance.Get();
+  return manager ? manager->AdResultConfirmedEvent.Subscribe(std::move(callback)) : engine::Connection{};
+}
+
+void AdsManager::UnsubscribeAdResultConfirmedCallback(engine::Connection connection) {
+  if (AdsManager* manager = instance.Get()) manager->AdResultConfirmedEvent.Unsubscribe(connection);
+}
+
 AdsManager::AdHandler* AdsManager::GetAdHandler(AdType adType) {
   switch (adType) {
     case AdType::Interstitial: return &interstitialHandler;
@@ -110,19 +121,23 @@ AdsManager::AdHandler* AdsManager::GetAdHandler(AdType adType) {
   return nullptr;
 }
 
-void AdsManager::ShowAdInternal(const AdRequest& request, AdResultDelegate callback, const engine::Object* owner) {
-  auto refuse = [&](const std::string& why) {
+AdsManager::RequestOutcome AdsManager::ShowAdInternal(const AdRequest& request, AdResultDelegate callback,
+                                                      const engine::Object* owner) {
+  auto refuse = [&](RequestOutcome outcome, const std::string& why) {
     AdsLogger::Log(why);
     Count(request.adType, AdResult::Fail);
     if (callback) callback(AdResult::Fail);
+    return outcome;
   };
   AdHandler* handler = GetAdHandler(request.adType);
-  if (!handler) return refuse("Unknown ad type " + AdTypeName(request.adType) + ", the request fails");
-  if (!handler->IsAvailable()) return refuse("Ad is already processing, can't show it yet: " + AdTypeName(request.adType));
-  if (!provider) return refuse("No ads provider, the request fails: " + AdTypeName(request.adType));
+  if (!handler) return refuse(RequestOutcome::Refused, "Unknown ad type " + AdTypeName(request.adType) + ", the request fails");
+  if (!handler->IsAvailable())
+    return refuse(RequestOutcome::Busy, "Ad is already processing, can't show it yet: " + AdTypeName(request.adType));
+  if (!provider) return refuse(RequestOutcome::Refused, "No ads provider, the request fails: " + AdTypeName(request.adType));
   handler->Prepare(std::move(callback), request, owner);
   provider->ShowAd(request);
   AdsLogger::Log("Sent ad request to provider: " + AdTypeName(request.adType) + ", " + request.rwItem);
+  return RequestOutcome::Sent;
 }
 
 void AdsManager::OnAdFinished_ThreadUnsafe(AdType adType, AdResult adResult) {

@@ -1,8 +1,11 @@
 #pragma once
-// The one place the game asks for ads. A request for a type that is busy fails at once; otherwise it
-// goes to the provider beside the manager, and the provider's report (from any thread) is delivered
-// on the main thread in the next frame step: the requester's callback, then AdResultConfirmedEvent,
-// then haptics are taken back and the audio output is reset. The manager survives scene loads.
+// The one place the game asks for ads. Haptics are handed over with every request. A request for a
+// type that is busy fails at once (the ad in progress takes the haptics back when it is delivered);
+// one that no ad can serve (no provider, no such type) fails at once and takes them back. Otherwise
+// it goes to the provider beside the manager, and the provider's report (from any thread) is
+// delivered on the main thread in the next frame step: the requester's callback, then
+// AdResultConfirmedEvent, then haptics are taken back and the audio output is reset. The manager
+// survives scene loads.
 #include <atomic>
 #include <cstdint>
 
@@ -45,8 +48,15 @@ class AdsManager : public zelto::MonoSingleton<AdsManager> {
   static void ShowAd(const AdRequest& request, AdResultDelegate callback);
   static void ShowAd(const AdRequest& request, const engine::Object* owner, AdResultDelegate callback);
   static void SetBanner(bool active);
+  // On the manager's AdResultConfirmedEvent; without an AdsManager nothing is subscribed (the
+  // connection is empty) and unsubscribing does nothing.
+  static engine::Connection SubscribeAdResultConfirmedCallback(AdResultConfirmedDelegate callback);
+  static void UnsubscribeAdResultConfirmedCallback(engine::Connection connection);
 
-  void ShowAdInternal(const AdRequest& request, AdResultDelegate callback, const engine::Object* owner = nullptr);
+  // Sent: the provider has it. Busy: refused, the ad in progress keeps the type. Refused: no
+  // provider or no such type, so no ad will play.
+  enum class RequestOutcome { Sent, Busy, Refused };
+  RequestOutcome ShowAdInternal(const AdRequest& request, AdResultDelegate callback, const engine::Object* owner = nullptr);
   void OnAdFinished_ThreadUnsafe(AdType adType, AdResult adResult);  // any thread
   [[nodiscard]] AdHandler* GetAdHandler(AdType adType);
   [[nodiscard]] IAdsIntegrationProvider* Provider() const { return provider; }

@@ -2,25 +2,17 @@
 
 #include "engine/core/reflect.h"
 #include "engine/core/routine.h"
-#include "engine/core/static_state.h"
 #include "engine/core/time.h"
 #include "game/ads/ads_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/ui/popups/toast_message_popup.h"
+#include "game/ui/resource_gain/resource_gain_animator.h"
 #include "game/world/map_manager.h"
 
 namespace game {
 
 using AdsIntegration::AdResult;
 using AdsIntegration::AdsManager;
-
-std::function<void(const Item<ItemSO>&)>& OfferController::ShowGainBanner() {
-  static auto* banner = [] {
-    engine::StaticState::Register("game.OfferController.gainBanner", [] { ShowGainBanner() = nullptr; });
-    return new std::function<void(const Item<ItemSO>&)>;
-  }();
-  return *banner;
-}
 
 void OfferController::Reflect(engine::Visitor& v) {
   Super::Reflect(v);
@@ -89,7 +81,7 @@ void OfferController::AfterRewarded(AdResult result) {
   if (result == AdResult::Success) {
     const Item<ItemSO> gain(gainedAmount, toItem.Get());
     if (InventoryManager* inventory = InventoryManager::instance.Get()) inventory->AddToInventory(gain);
-    if (const auto& banner = ShowGainBanner()) banner(gain);
+    if (ResourceGainAnimator* banners = ResourceGainAnimator::instance.Get()) banners->Show(gain);
     HideOffer();
     return;
   }

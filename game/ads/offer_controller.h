@@ -1,9 +1,8 @@
 #pragma once
 // The timed offer: a button that slides in at the base and gives a fixed amount of one item for a
-// rewarded ad; after a successful ad it slides out and comes back after a cool-down spent at the
-// base. It takes no second tap while its ad runs, and none while hidden or sliding.
-#include <functional>
-
+// rewarded ad, showing the gain on the gain banners; after a successful ad it slides out and comes
+// back after a cool-down spent at the base. It takes no second tap while its ad runs, and none
+// while hidden or sliding.
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/ads/ad_types.h"
@@ -24,9 +23,6 @@ class OfferController : public engine::Behaviour {
   int gainedAmount = 1;
   float OfferShownDuration = 60;  // the cool-down after a taken offer, counted at and away from the base
   engine::Ref<ItemSO> toItem;
-
-  // The gain banner of the bag's animation, when the game has one; unbound, the gain is only granted.
-  static std::function<void(const Item<ItemSO>& gain)>& ShowGainBanner();
 
   void AdsButtonOnTap();
   void AfterRewarded(AdsIntegration::AdResult result);

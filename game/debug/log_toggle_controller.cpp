@@ -35,12 +35,15 @@ void LogToggleController::OnDisable() {
 void LogToggleController::HandleLog(const std::string&, const std::string&, LogType type) {
   if (type != buttonLogType && !(buttonLogType == LogType::Error && type == LogType::Exception)) return;
   ++stackCount_;
-  if (stackTxt) stackTxt->text = capitalLetter + CounterText(stackCount_);
+  if (!stackTxt) return;
+  // Appended, not capitalLetter + ...: GCC 12 sees a false overlap in that (-Wrestrict).
+  stackTxt->text = capitalLetter;
+  stackTxt->text += CounterText(stackCount_);
 }
 
 void LogToggleController::OnClearButtonClicked() {
   stackCount_ = 0;
-  if (stackTxt) stackTxt->text = "0";
+  if (stackTxt) stackTxt->text = CounterText(stackCount_);
 }
 
 void LogToggleController::Reflect(engine::Visitor& v) {

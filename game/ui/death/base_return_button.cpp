@@ -24,13 +24,15 @@ void BaseReturnButton::OnTap() {
   PlayerAccessor* player = PlayerAccessor::instance.Get();
   if (player && player->unit) player->unit->invincible = true;
   ScreenFader* fader = ScreenFader::instance.Get();
+  // The rest runs on the fader, or without one on the map manager: the base load switches off the
+  // HUD holder this button may sit on, which would end a routine of the button's own before the
+  // return is over and leave the button shut.
   if (!fader) {
     engine::Debug::LogError("BaseReturnButton on '" + name() + "': no ScreenFader in the scene, returning without the fade");
-    StartRoutine(AfterFade());
+    MapManager* maps = MapManager::instance.Get();
+    engine::RoutineScheduler::Start(maps ? static_cast<engine::Component*>(maps) : this, AfterFade());
     return;
   }
-  // The rest runs on the fader: the base load switches off the HUD holder this button may sit on,
-  // which would end a routine of the button's own before the screen clears.
   engine::Ref<BaseReturnButton> self = this;
   fader->FadeTo(kFadeSeconds, fadeOutColor, [self] {
     ScreenFader* covered = ScreenFader::instance.Get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/content.h"
@@ -30,7 +31,10 @@ engine::Routine ResourceGainView::ShowRoutine(Item<ItemSO> item, Vector3 outPos,
   const DisplayInfo info = item.GetDisplayInfo();
   if (icon) icon->sprite = info.icon;
   if (countText) {
-    countText->text = "+" + std::to_string(item.amount);
+    // Appended, not "+" + ...: GCC 12 sees a false overlap in that (-Wrestrict).
+    std::string count(1, '+');
+    count += std::to_string(item.amount);
+    countText->text = std::move(count);
     countText->enableVertexGradient = true;
   }
   if (nameText) {
@@ -43,7 +47,8 @@ engine::Routine ResourceGainView::ShowRoutine(Item<ItemSO> item, Vector3 outPos,
 
   co_await engine::WaitForSeconds{1.5f};
   Tween::Move(tr.Get(), outPos, 0.75f).SetEase(Ease::InCubic);
-  Tween::Scale(tr.Get(), 0.75f, 0.5f).SetEase(Ease::InCubic);
+  // From 1, whatever scale a collect pulse still running has left it at.
+  Tween::Scale(tr.Get(), 0.75f, 0.5f).From(Vector3::one).SetEase(Ease::InCubic);
 
   co_await engine::WaitForSeconds{1.0f};
   FinishedEvent.Raise(this);

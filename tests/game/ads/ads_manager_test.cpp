@@ -124,6 +124,53 @@ TEST_F(Ads, WithoutACallbackOrWithAGoneRequesterTheTypeIsFreedAndTheEventStillFi
   EXPECT_EQ(events, 2);
 }
 
+TEST_F(Ads, TheStaticConfirmedCallbackIsHeldByTheManagerUntilUnsubscribed) {
+  int heard = 0;
+  EXPECT_FALSE(AdsManager::SubscribeAdResultConfirmedCallback([&](const AdRequest&, AdResult) { ++heard; }))
+      << "no manager: nothing to subscribe to";
+  AdsManager::UnsubscribeAdResultConfirmedCallback({});
+
+  HandProvider* provider = MakeManager<HandProvider>();
+  std::vector<std::string> confirmed;
+  const Connection connection = AdsManager::SubscribeAdResultConfirmedCallback(
+      [&](const AdRequest& request, AdResult result) { confirmed.push_back(request.rwItem + " " + AdResultName(result)); });
+  ASSERT_TRUE(connection);
+  EXPECT_EQ(manager->AdResultConfirmedEvent.SubscriberCount(), 1u);
+  AdsManager::ShowAd(Rewarded(), nullptr);
+  provider->AdFinishedEvent_ThreadUnsafe.Raise(AdType::Rewarded, AdResult::Fail);
+  Step();
+  EXPECT_EQ(confirmed, (std::vector<std::string>{"revive Fail"}));
+
+  AdsManager::UnsubscribeAdResultConfirmedCallback(connection);
+  AdsManager::ShowAd(Rewarded(), nullptr);
+  provider->AdFinishedEvent_ThreadUnsafe.Raise(AdType::Rewarded, AdResult::Success);
+  Step();
+  EXPECT_EQ(confirmed.size(), 1u);
+  EXPECT_EQ(heard, 0);
+}
+
+TEST_F(Ads, ARequestNoAdCanServeTakesTheHapticsBackAndABusyOneLeavesThemToTheAdInProgress) {
+  GameObject* go = GameObject::Create("Ads");
+  manager = go->AddComponent<AdsManager>();  // no provider
+  int confirmed = 0;
+  manager->AdResultConfirmedEvent.Subscribe([&](const AdRequest&, AdResult) { ++confirmed; });
+  for (const AdRequest& request : {Rewarded(), AdRequest{AdType(7), "x"}}) {
+    AdsManager::ShowAd(request, nullptr);
+    EXPECT_FALSE(Haptics::released()) << request.rwItem;
+  }
+  EXPECT_EQ(Haptics::Count(Haptics::Kind::Initialize), 2);
+  EXPECT_EQ(confirmed, 0) << "nothing was delivered";
+  Object::DestroyImmediate(go);
+
+  HandProvider* provider = MakeManager<HandProvider>();
+  AdsManager::ShowAd(Rewarded(), nullptr);
+  AdsManager::ShowAd(Rewarded(), nullptr);  // busy
+  EXPECT_TRUE(Haptics::released()) << "the first ad still plays";
+  provider->AdFinishedEvent_ThreadUnsafe.Raise(AdType::Rewarded, AdResult::Success);
+  Step();
+  EXPECT_FALSE(Haptics::released());
+}
+
 TEST_F(Ads, RequestsThatCannotBeServedFailAtOnce) {
   // No manager: success at once; banners ignored.
   AdResult got = AdResult::Fail;

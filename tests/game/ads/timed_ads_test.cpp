@@ -12,14 +12,15 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_driver.h"
 #include "foundation/blending/canvas_visibility_controller.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/interstitial_manager.h"
 #include "game/ads/offer_controller.h"
 #include "game/flow/game_flow_test.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/ui/resource_gain/resource_gain_animator.h"
 #include "game/world/map_manager.h"
 #include "support/ui_builders.h"
 
@@ -153,6 +154,7 @@ TEST_F(TimedAds, DelaysOfZeroOrLessAreRefusedInContent) {
   }
 }
 
+// The game scene's own offer button, with a shorter cool-down.
 class Offer : public TimedAds {
  protected:
   void SetUp() override {
@@ -160,17 +162,12 @@ class Offer : public TimedAds {
     LoadGameScene();
     Step(3);
     MakeAds();
-    GameObject* canvas = MakeCanvas("OfferCanvas")->gameObject();
-    GameObject* go = Stretch("Offer", canvas);
-    go->SetActive(false);
-    button = go->AddComponent<Button>();
-    go->AddComponent<Image>();
-    offer = go->AddComponent<OfferController>();
-    offer->gainedAmount = 25;
+    GameObject* go = UiDriver::Find("GameCanvas/OfferButton");
+    ASSERT_NE(go, nullptr);
+    button = go->GetComponent<Button>();
+    offer = go->GetComponent<OfferController>();
+    ASSERT_TRUE(button && offer);
     offer->OfferShownDuration = 30;
-    offer->toItem = Content::LoadAsset<game::ItemSO>("items/meat");
-    go->SetActive(true);
-    OfferController::ShowGainBanner() = [this](const game::Item<game::ItemSO>& gain) { banners.push_back(gain.amount); };
     Step();
   }
   // Back from a map: the base-loaded event.
@@ -179,32 +176,36 @@ class Offer : public TimedAds {
     game::MapManager::instance->LoadBase();
   }
   [[nodiscard]] float X() const { return offer->transform()->localPosition().x; }
-  [[nodiscard]] int Meat() const {
+  [[nodiscard]] int Held() const {
     return game::InventoryManager::instance->GetItem(offer->toItem.Get()).amount;
   }
+  static game::ResourceGainView* Banner() { return game::ResourceGainAnimator::instance->SlotView(0); }
   Button* button = nullptr;
   OfferController* offer = nullptr;
-  std::vector<int> banners;
 };
 
 TEST_F(Offer, ItSlidesInAtTheBaseGivesItsItemOnceAndComesBackAfterTheCoolDown) {
-  EXPECT_EQ(X(), 257);
+  const float hidden = X();
   EXPECT_FALSE(button->interactable);
   GoToBase();
   StepSeconds(1.4);
-  EXPECT_EQ(X(), 257);
+  EXPECT_EQ(X(), hidden);
   StepSeconds(0.7);
   EXPECT_NEAR(X(), -104, 0.01);
   ASSERT_TRUE(button->interactable);
 
-  const int before = Meat();
+  const int before = Held();
   button->onClick.Raise();
   EXPECT_FALSE(button->interactable);  // no second tap while the ad runs
   ASSERT_EQ(provider->requests.size(), 1u);
+  EXPECT_EQ(provider->requests[0].request.rwItem, "timed_offer");
   provider->AdFinishedEvent_ThreadUnsafe.Raise(AdType::Rewarded, AdResult::Success);
   Step();
-  EXPECT_EQ(Meat(), before + 25);
-  EXPECT_EQ(banners, (std::vector<int>{25}));
+  EXPECT_EQ(Held(), before + 100);
+  Step();
+  ASSERT_NE(Banner(), nullptr) << "the scene's gain banner shows the reward";
+  EXPECT_EQ(Banner()->countText->text, "+100");
+  EXPECT_EQ(Banner()->nameText->text, "Gold");
   EXPECT_FALSE(offer->isTimerActive());  // the cool-down starts when the slide out ends
   StepSeconds(0.6);
   EXPECT_NEAR(X(), 257, 0.01);
@@ -221,12 +222,12 @@ TEST_F(Offer, ItSlidesInAtTheBaseGivesItsItemOnceAndComesBackAfterTheCoolDown) {
 TEST_F(Offer, AFailedAdGrantsNothingAndLeavesTheOfferOnScreen) {
   GoToBase();
   StepSeconds(2.1);
-  const int before = Meat();
+  const int before = Held();
   button->onClick.Raise();
   provider->AdFinishedEvent_ThreadUnsafe.Raise(AdType::Rewarded, AdResult::Fail);
-  Step();
-  EXPECT_EQ(Meat(), before);
-  EXPECT_TRUE(banners.empty());
+  Step(2);
+  EXPECT_EQ(Held(), before);
+  EXPECT_EQ(Banner(), nullptr);
   StepSeconds(1);
   EXPECT_NEAR(X(), -104, 0.01);
   EXPECT_TRUE(button->interactable);

@@ -204,6 +204,19 @@ TEST_F(Death, TheHudReturnButtonClearsTheScreenThoughTheBaseSwitchesItOffAndTake
   EXPECT_FALSE(log.Contains("Can't load base if there isn't any map loaded!")) << log.Dump();
 }
 
+TEST_F(Death, WithoutAFaderTheHudReturnButtonLoadsTheBaseAndTakesTheNextReturnToo) {
+  Object::DestroyImmediate(ScreenFader::instance.Get());
+  for (int returns = 1; returns <= 2; ++returns) {
+    Press(kHudReturn);
+    StepSeconds(1);
+    EXPECT_TRUE(game::MapManager::instance->IsAtBase()) << "return " << returns;
+    EXPECT_EQ(baseLoads, returns);
+    game::MapManager::instance->LoadMap(0);
+    StepSeconds(0.5);
+  }
+  EXPECT_TRUE(log.Contains("no ScreenFader in the scene, returning without the fade"));
+}
+
 TEST_F(Death, TheFaderStopsTapsFromTheRequestUntilItIsClearAgain) {
   ScreenFader* fader = ScreenFader::instance.Get();
   fader->FadeTo(0.5f, Color(0, 0, 0, 1));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/content.h"
+#include "engine/core/time.h"
 #include "foundation/persistence/persistence_test_support.h"
 #include "engine/ui/slider.h"
 #include "game/player/player_bag.h"
@@ -154,6 +155,7 @@ TEST_F(Hud, SameFrameGainsMergeAndStackDownwardsUpToTen) {
   animator->Show(Stack(1, "bone"));
   EXPECT_EQ(animator->SlotView(0), nullptr) << "nothing before the next frame step";
   Step();
+  const double started = Time::timeAsDouble();
   game::ResourceGainView* first = animator->SlotView(0);
   game::ResourceGainView* second = animator->SlotView(1);
   ASSERT_TRUE(first && second);
@@ -170,19 +172,53 @@ TEST_F(Hud, SameFrameGainsMergeAndStackDownwardsUpToTen) {
   for (const char* item : {"gold", "ember_crystal", "shadow_essence", "venom_gland", "trophy_cache", "bone"})
     animator->Show(Stack(1, item));
   Step();
-  for (int i = 0; i < 10; ++i) EXPECT_NE(animator->SlotView(i), nullptr) << i;
-  EXPECT_EQ(log.Count("ResourceGain"), 0) << "the eleventh is dropped without a word";
+  std::vector<game::ResourceGainView*> ten;
+  for (int i = 0; i < 10; ++i) ten.push_back(animator->SlotView(i));
+  for (int i = 0; i < 10; ++i) EXPECT_NE(ten[size_t(i)], nullptr) << i;
+  animator->Show(Stack(7, "meat"));
+  Step();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(animator->SlotView(i), ten[size_t(i)]) << "slot " << i << " keeps its banner";
+  Transform* holder = animator->interfaceHolder.Get();
+  for (int i = 0; i < holder->childCount(); ++i) {
+    auto* banner = holder->GetChild(i)->GetComponent<game::ResourceGainView>();
+    EXPECT_FALSE(banner && banner->countText->text == "+7") << "the eleventh is dropped";
+  }
+  EXPECT_EQ(log.Count("ResourceGain"), 0) << "without a word";
+
+  StepSeconds(started + 0.6 - Time::timeAsDouble());
+  const float restX = animator->inScreenPoint->position().x;
+  const float topY = animator->outOfScreenPoint->position().y;
+  for (int i : {0, 1}) {
+    const Vector3 at = animator->SlotView(i)->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, restX) << "slot " << i;
+    EXPECT_FLOAT_EQ(at.y, topY - 200.0f * float(i)) << "slot " << i << " rests at its own height";
+  }
 
   int finished = 0;
   first->FinishedEvent.Subscribe([&](game::ResourceGainView*) { ++finished; });
-  StepSeconds(2.4);
+  StepSeconds(started + 2.45 - Time::timeAsDouble());
   EXPECT_EQ(finished, 0);
-  StepSeconds(0.2);
+  StepSeconds(0.1);
   EXPECT_EQ(finished, 1) << "2.5 s after it started";
   animator->Show(Stack(1, "meat"));
   Step();
   ASSERT_NE(animator->SlotView(0), nullptr);
   EXPECT_EQ(animator->SlotView(0)->countText->text, "+1") << "a freed slot takes the next gain";
+}
+
+// A banner without icon, so no copies and no collect pulse: only its own tweens move it.
+TEST_F(Hud, TheSlideOutShrinksFromFullSizeWhateverScaleAPulseLeft) {
+  GameObject* go = GameObject::Create("Banner", RectTransform::StaticType());
+  go->transform()->SetParent(gains()->interfaceHolder.Get(), false);
+  auto* view = go->AddComponent<game::ResourceGainView>();
+  view->Show(Stack(4, "meat"), Vector3(0, 0, 0), Vector3(300, 0, 0));
+  const double started = Time::timeAsDouble();
+  StepSeconds(1.45);
+  go->transform()->SetLocalScale(Vector3(0.55f, 0.55f, 0.55f));  // where a pulse starts
+  StepSeconds(started + 1.5 + 2.0 / 60 - Time::timeAsDouble());
+  EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 0.01f) << "the slide out starts at full size";
+  StepSeconds(0.55);
+  EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.75f);
 }
 
 TEST(ResourceGainViewCopies, ClampAQuarterOfTheAmountToOneAndFifty) {

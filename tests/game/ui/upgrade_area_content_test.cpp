@@ -121,6 +121,48 @@ TEST_F(UpgradeCards, GoldAndAnItemShortKeepTheUpgradeButtonAndNameWhatIsMissing)
   EXPECT_EQ(Gold(), 50) << "nothing is taken";
 }
 
+TEST_F(UpgradeCards, GoldExactlyAtThePriceIsEnoughForTheButtonWithoutTheAd) {
+  game::InventoryManager::instance->AddToInventory(uicontent::Stack(10, "gold"));  // 60, armour's price
+  StepSeconds(0.5);
+  EnterArea();
+  const std::string armor = kCards + "Card_armor/";
+  EXPECT_EQ(UiDriver::ColorOf(armor + "GoldCost/Count"), kGreen);
+  EXPECT_TRUE(UiDriver::IsVisible(armor + "UpgradeButton"));
+  EXPECT_FALSE(UiDriver::IsVisible(armor + "AdButton"));
+  ASSERT_TRUE(UiDriver::Click(armor + "UpgradeButton"));
+  EXPECT_EQ(Level(StatManager::StatType::Armor), 1);
+  EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(UpgradeCards, AWatchedAdStandsInForTheGoldButTakesTheItems) {
+  RaiseLevel(StatManager::StatType::Armor, 1);  // next: 120 gold and 3 bone
+  game::InventoryManager::instance->AddToInventory(uicontent::Stack(5, "bone"));
+  StepSeconds(0.5);
+  EnterArea();
+  const std::string armor = kCards + "Card_armor/";
+  ASSERT_TRUE(UiDriver::Click(armor + "AdButton"));  // no ads layer: the ad succeeds at once
+  StepSeconds(0.5);
+  EXPECT_EQ(Level(StatManager::StatType::Armor), 2);
+  EXPECT_EQ(Gold(), 50);
+  EXPECT_EQ(game::InventoryManager::instance->GetItem(uicontent::Asset("bone")).amount, 2);
+}
+
+TEST_F(UpgradeCards, OnAMapAnInventoryChangeLeavesTheCardsUntilTheBase) {
+  const game::StatUpgradeView* armor = Card("armor");
+  const Text* goldCount = armor->goldDisplayer->countLabel.Get();
+  ASSERT_EQ(goldCount->color, kRed) << "60 gold asked, 50 held";
+  game::MapManager::instance->LoadMap(0);
+  StepSeconds(0.5);
+  game::InventoryManager::instance->AddToInventory(uicontent::Stack(10, "gold"));
+  StepSeconds(0.5);
+  EXPECT_EQ(goldCount->color, kRed) << "not refreshed on a map";
+  EXPECT_TRUE(armor->adsButton->gameObject()->activeSelf());
+  game::MapManager::instance->LoadBase();  // the bag's deposit changes the inventory
+  StepSeconds(0.5);
+  EXPECT_EQ(goldCount->color, kGreen);
+  EXPECT_FALSE(armor->adsButton->gameObject()->activeSelf());
+}
+
 TEST_F(UpgradeCards, TheTopLevelShowsMaxAndTheCurrentValueOnly) {
   RaiseLevel(StatManager::StatType::Armor, 10);
   TouchInventory();
