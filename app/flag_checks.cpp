@@ -102,7 +102,7 @@ std::string CheckTrustCa(const std::string& file) {
   std::string pem;
   if (engine::FileResult read = engine::ReadFile(file, pem); !read) return "takes a PEM file of certificates: " + read.error;
   if (engine::CountPemCertificates(pem) == 0)
-    return "takes a PEM file of certificates; " + Quoted(file) + " holds none that can be read";
+    return "takes a PEM file of certificates; '" + file + "' holds none that can be read";
   return {};
 }
 
