@@ -15,7 +15,12 @@ namespace app {
 namespace {
 
 // The value as the refusal quotes it: shortened, so a pasted file never floods the line.
-std::string Quoted(const std::string& text) { return "'" + engine::Excerpt(text) + "'"; }
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";  // appended, not added up: GCC 12 misreads "'" + text + "'" (-Wrestrict)
+  quoted += engine::Excerpt(text);
+  quoted += '\'';
+  return quoted;
+}
 
 // A decimal number as a whole, or nothing.
 bool ParseNumber(std::string_view text, double& value) {

@@ -25,7 +25,7 @@ kill_after() {
     wait 2> /dev/null
   ) 2> /dev/null | while IFS= read -r line; do
     case $line in
-      *"$marker"*) sleep "$delay"; kill -9 "$(cat "$data.pid")"; cat > /dev/null; break ;;
+      *"$marker"*) : > "$data.tapped"; sleep "$delay"; kill -9 "$(cat "$data.pid")"; cat > /dev/null; break ;;
     esac
   done
 }
@@ -40,6 +40,7 @@ for ((first = 0; first < kills; first += 6)); do
 done
 for ((i = 0; i < kills; i++)); do
   data="$work/kill$i"
+  [ -e "$data.tapped" ] || { echo "run $i never bought the upgrade, so it was not killed around the tap"; exit 1; }
   level=$(level_of "$data")
   inventory=$(cat "$data/qv_inventoryData.zelto" 2>/dev/null)
   [ "$level" -ge 1 ] && held=$((held + 1))
