@@ -3,8 +3,6 @@
 #include "app/snapshots.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -13,6 +11,7 @@
 
 #include "engine/audio/audio_settings.h"
 #include "engine/core/application.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/content.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/core/data_folder.h"
@@ -80,6 +79,12 @@ int Play(const PlayOptions& options) {
   game::RegisterGameTypes();
 
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+  // Refused before the run: one that cannot save would run to its end and keep nothing.
+  if (engine::FileResult usable = engine::DataFolder::CheckWritable(); !usable) {
+    std::fprintf(stderr, "zelto: %s%s\n", options.dataDir.empty() ? "data folder: " : "--data-dir: ",
+                 usable.error.c_str());
+    return 2;
+  }
   engine::Application::SetIsDevelopmentBuild(options.dev);
   const uint32_t seed = options.seed.value_or(uint32_t(std::random_device{}()));
   engine::Random::InitState(int(seed));
@@ -106,14 +111,11 @@ int Play(const PlayOptions& options) {
   if (!options.trustCa.empty() || !options.connectTo.empty()) {
     engine::HttpRouting routing;
     routing.connectTo = options.connectTo;
-    if (!options.trustCa.empty()) {
-      std::ifstream file(options.trustCa, std::ios::binary);
-      routing.trustedCaPem.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-      if (!file.good() && !file.eof()) {
-        std::fprintf(stderr, "zelto: cannot read --trust-ca file '%s'\n", options.trustCa.c_str());
+    if (!options.trustCa.empty())
+      if (engine::FileResult read = engine::ReadFile(options.trustCa, routing.trustedCaPem); !read) {
+        std::fprintf(stderr, "zelto: --trust-ca: %s\n", read.error.c_str());
         return 2;
       }
-    }
     engine::Http::SetRouting(std::move(routing));
   }
 
@@ -172,7 +174,13 @@ int Play(const PlayOptions& options) {
     if (options.map && !mapRequested && game::GameManager::instance && game::GameManager::instance->isLevelActive)
       if (game::MapManager* maps = game::MapManager::instance.Get()) {
         mapRequested = true;
-        maps->LoadMap(*options.map);  // an index outside the list is logged as an error
+        // Only now is the number of maps known.
+        if (size_t(*options.map) >= maps->maps.size()) {
+          std::fprintf(stderr, "zelto: --map: takes a map number below %zu (the game has %zu maps), not %d\n",
+                       maps->maps.size(), maps->maps.size(), *options.map);
+          return 2;
+        }
+        maps->LoadMap(*options.map);
       }
     if (!engine::SceneManager::loadErrors().empty()) {
       std::fprintf(stderr, "zelto: %s\n", engine::SceneManager::loadErrors().front().c_str());
@@ -184,22 +192,24 @@ int Play(const PlayOptions& options) {
     }
   }
   engine::Engine::Quit();
-  engine::AudioOutput::StopRecording();
+  const bool soundWritten = options.audioOut.empty() || engine::AudioOutput::StopRecording();
 
   std::printf(
       "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s %s %s %s%s%s\n",
+      "%llu events raised. %s %s %s %s%s%s%s\n",
       (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
       engine::SceneManager::loadedSinceStart(),
       engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
       (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str(),
       korval::DescribeKorvalytics().c_str(), game::DescribeConsole().c_str(), GuiSummary().c_str(),
-      options.snapshot.empty() ? "" : snapshots.Describe().c_str());
+      options.snapshot.empty() ? "" : snapshots.Describe().c_str(),
+      soundWritten ? "" : (" The sound mix could not be written whole to '" + options.audioOut + "'.").c_str());
   std::fflush(stdout);
   // Ends what still runs (the network worker among it) before the process exits.
   engine::Engine::Reset();
-  return 0;
+  // A run whose pictures or sound did not reach their files has failed, though it ran to the end.
+  return soundWritten && snapshots.failed() == 0 ? 0 : 1;
 }
 
 }  // namespace app

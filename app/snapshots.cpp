@@ -1,6 +1,8 @@
 #include "app/snapshots.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,19 +14,11 @@
 
 namespace app {
 
-bool ParseSize(const std::string& text, int& width, int& height) {
-  unsigned w = 0, h = 0;
-  char x = 0, rest = 0;
-  if (std::sscanf(text.c_str(), "%u%c%u%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
-  width = int(w);
-  height = int(h);
-  return true;
-}
-
 bool Snapshots::Start(const std::string& folder, double everySeconds, std::string& error) {
   folder_ = folder;
-  everyFrames_ = std::max<uint64_t>(1, uint64_t(std::llround(everySeconds / engine::Engine::frameDelta())));
+  // Longer than any run: only the last frame's picture.
+  const double frames = std::round(everySeconds / engine::Engine::frameDelta());
+  everyFrames_ = frames >= 1e18 ? UINT64_MAX : std::max<uint64_t>(1, uint64_t(frames));
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {

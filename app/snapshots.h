@@ -15,6 +15,8 @@ class Snapshots {
   void BeforeFrame(uint64_t frame, uint64_t lastFrame);
   // The summary's sentence on the pictures.
   [[nodiscard]] std::string Describe() const;
+  // Pictures that could not be written whole (each logged with its reason).
+  [[nodiscard]] int failed() const { return failed_; }
 
  private:
   std::string folder_;
@@ -22,8 +24,5 @@ class Snapshots {
   std::vector<std::string> written_;
   int failed_ = 0;
 };
-
-// Parses "WxH" (each 1..8192); false when it is not that.
-[[nodiscard]] bool ParseSize(const std::string& text, int& width, int& height);
 
 }  // namespace app

@@ -55,7 +55,9 @@ class AudioOutput {
   // Writes the mix from now on to a WAV file (closed by StopRecording, a reset of the engine, or exit).
   // False with an error line when the file cannot be opened.
   static bool StartRecording(const std::string& path);
-  static void StopRecording();
+  // Closes the file. False when the recording could not be written whole (said as an error line when
+  // it happened; writing stops there).
+  static bool StopRecording();
 };
 
 }  // namespace engine

@@ -193,14 +193,22 @@ bool AudioSystem::StartRecording(const std::string& path) {
     return false;
   }
   sf_command(recording_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  recordingPath_ = path;
+  recordingWhole_ = true;
   recordingChannels_ = info.channels;
   recordingRate_ = info.samplerate;
   return true;
 }
 
-void AudioSystem::StopRecording() {
-  if (recording_) sf_close(recording_);
+bool AudioSystem::StopRecording() {
+  if (!recording_) return recordingWhole_;
+  // Closing writes the header's final lengths: a failure there leaves a file players misread.
+  if (const int closed = sf_close(recording_); closed != 0 && recordingWhole_) {
+    Debug::LogError("Audio | cannot finish the mix in '" + recordingPath_ + "': " + sf_error_number(closed));
+    recordingWhole_ = false;
+  }
   recording_ = nullptr;
+  return recordingWhole_;
 }
 
 void AudioSystem::OnFrame() {
@@ -217,7 +225,11 @@ void AudioSystem::OnFrame() {
   lastPeak = peak;
   maxPeak = std::max(maxPeak, peak);
   rendered += frames;
-  if (recording_) sf_writef_float(recording_, mix_.data(), frames);
+  if (recording_ && recordingWhole_ && sf_writef_float(recording_, mix_.data(), frames) != frames) {
+    // Said once; the rest of the run is not written to a file that lost part of the mix.
+    Debug::LogError("Audio | cannot write the mix to '" + recordingPath_ + "': " + sf_strerror(recording_));
+    recordingWhole_ = false;
+  }
   // Sources that reached their clip's end during this frame's mix.
   for (AudioSource* s : active_) {
     if (s->record_ < 0) continue;
@@ -230,6 +242,7 @@ void AudioSystem::OnFrame() {
 
 void AudioSystem::OnReset() {
   StopRecording();
+  recordingWhole_ = true;
   Close();
   config = {};
   listenerVolume = 1.0f;
@@ -260,6 +273,6 @@ int64_t AudioOutput::samplesRendered() { return AudioSystem::Instance().rendered
 bool AudioOutput::StartRecording(const std::string& path) {
   return AudioSystem::Instance().StartRecording(path);
 }
-void AudioOutput::StopRecording() { AudioSystem::Instance().StopRecording(); }
+bool AudioOutput::StopRecording() { return AudioSystem::Instance().StopRecording(); }
 
 }  // namespace engine

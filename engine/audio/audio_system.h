@@ -2,6 +2,7 @@
 // Engine-internal: the OpenAL Soft loopback device, its context, the clips' buffers and the
 // sources that hold an OpenAL source; rendered once per frame in the modules' frame work.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,7 @@ class AudioSystem final : public EngineModule {
   void SetListenerPause(bool paused);
 
   bool StartRecording(const std::string& path);
-  void StopRecording();
+  bool StopRecording();
 
   void OnFrame() override;
   void OnReset() override;
@@ -63,6 +64,8 @@ class AudioSystem final : public EngineModule {
   std::vector<float> mix_;
   double carry_ = 0;  // the fraction of a sample frame owed to the next frame
   sf_private_tag* recording_ = nullptr;
+  std::string recordingPath_;
+  bool recordingWhole_ = true;  // every frame of the last recording reached its file
   int recordingChannels_ = 0;
   int recordingRate_ = 0;
 };

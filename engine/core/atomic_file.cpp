@@ -37,10 +37,22 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// "16 MiB" for whole mebibytes, else the bytes.
+std::string SizeText(size_t bytes) {
+  constexpr size_t kMiB = 1024 * 1024;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+FileResult TooLarge(const std::string& what, const std::filesystem::path& path, uintmax_t size, size_t maxBytes) {
+  return {false, what + " " + path.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                     SizeText(maxBytes) + " it may hold"};
+}
+
 }  // namespace
 
-FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, size_t maxBytes) {
   if (path.filename().empty()) return {false, "cannot write " + path.string() + ": path names no file"};
+  if (bytes.size() > maxBytes) return TooLarge("cannot write", path, bytes.size(), maxBytes);
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
 
@@ -93,7 +105,19 @@ FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view b
   return {true, {}};
 }
 
-FileResult ReadFile(const std::filesystem::path& path, std::string& out) {
+FileResult WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail("cannot write", path, errno);
+  if (!WriteAll(fd, bytes)) {
+    const int err = errno;
+    ::close(fd);
+    return Fail("cannot write", path, err);
+  }
+  if (::close(fd) != 0) return Fail("cannot write", path, errno);
+  return {true, {}};
+}
+
+FileResult ReadFile(const std::filesystem::path& path, std::string& out, size_t maxBytes) {
   // Non-blocking, so that opening a FIFO put in a file's place returns at once; it is then refused.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -111,6 +135,10 @@ FileResult ReadFile(const std::filesystem::path& path, std::string& out) {
     ::close(fd);
     return {false, "cannot read " + path.string() + ": not a regular file"};
   }
+  if (uintmax_t(info.st_size) > maxBytes) {
+    ::close(fd);
+    return TooLarge("cannot read", path, uintmax_t(info.st_size), maxBytes);
+  }
   std::string data;
   char buffer[64 * 1024];
   for (;;) {
@@ -123,6 +151,10 @@ FileResult ReadFile(const std::filesystem::path& path, std::string& out) {
     }
     if (n == 0) break;
     data.append(buffer, static_cast<size_t>(n));
+    if (data.size() > maxBytes) {  // grown since it was measured
+      ::close(fd);
+      return TooLarge("cannot read", path, data.size(), maxBytes);
+    }
   }
   ::close(fd);
   out = std::move(data);

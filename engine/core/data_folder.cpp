@@ -1,5 +1,6 @@
 #include "engine/core/data_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
@@ -99,6 +100,29 @@ std::filesystem::path DataFolder::Path() {
   }
   if (ec) Debug::LogError("DataFolder: cannot create " + folder.string() + ": " + ec.message());
   return folder;
+}
+
+FileResult DataFolder::CheckWritable() {
+  std::filesystem::path folder;
+  std::error_code ec;
+  {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (!state.chosen) state.chosen = Default();
+    folder = *state.chosen;
+  }
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return {false, "cannot make the folder " + folder.string() + ": " + ec.message()};
+  // Named as a killed write's temporary file is, so a probe left by a kill is removed with those.
+  const std::filesystem::path probe = folder / ("write-check.tmp-" + std::to_string(::getpid()) + "-0");
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return {false, "cannot write in the folder " + folder.string() + ": " + std::generic_category().message(errno)};
+  const bool written = ::write(fd, "z", 1) == 1 && ::fsync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  if (!written) return {false, "cannot write in the folder " + folder.string() + ": " + std::generic_category().message(err)};
+  return {true, {}};
 }
 
 void DataFolder::Set(std::filesystem::path folder) {

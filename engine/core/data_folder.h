@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/atomic_file.h"
+
 namespace engine {
 
 // The folder persistent data (prefs, saves) lives in. Thread-safe.
@@ -11,6 +13,9 @@ class DataFolder {
   // writes killed in an earlier run are removed from it. A creation failure is logged once as an
   // error and the path is still returned (the write that follows reports its own failure).
   static std::filesystem::path Path();
+  // Makes the folder in use and writes a small file in it (removed again): the error says why
+  // saves could not be kept there (a file or a device in its place, no permission, a full disk).
+  [[nodiscard]] static FileResult CheckWritable();
   // Chooses the folder (--data-dir, or a test's temporary folder). Call before anything loads from
   // it: stores already loaded (PlayerPrefs) keep using the folder they loaded from.
   static void Set(std::filesystem::path folder);

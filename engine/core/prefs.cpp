@@ -149,7 +149,7 @@ std::string EnsureLoaded(Store& store, const std::filesystem::path& folder) {
   if (status.type() == std::filesystem::file_type::not_found) return {};
 
   std::string text;
-  if (FileResult read = ReadFile(store.file, text); !read) {
+  if (FileResult read = ReadFile(store.file, text, kMaxDataFileBytes); !read) {
     return MovePrefsAside(store.file, "is unreadable (" + read.error + ")");
   }
   std::map<std::string, Value> values;
@@ -255,7 +255,7 @@ void PlayerPrefs::Save() {
   {
     std::lock_guard lock(store.mutex);
     if (!store.loaded || !store.dirty) return;  // never loaded: nothing can have changed
-    FileResult written = WriteFileAtomic(store.file, Serialize(store.values));
+    FileResult written = WriteFileAtomic(store.file, Serialize(store.values), kMaxDataFileBytes);
     if (written) {
       store.dirty = false;
       if (store.failedWrites > 0) {

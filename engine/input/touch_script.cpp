@@ -1,12 +1,10 @@
 #include "engine/input/touch_script.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <map>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/excerpt.h"
 
 namespace engine {
@@ -125,18 +123,10 @@ TouchScript ParseTouchScript(std::string_view text, const std::string& source) {
 }
 
 TouchScript LoadTouchScript(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw TouchScriptError("cannot read touch script '" + file.string() + "': " + std::strerror(errno));
-  // Read in pieces up to the cap, so that a pipe or a device works and an endless one is refused.
+  // Read as the data files are: a FIFO or device in the file's place is refused, never waited on.
   std::string text;
-  char buffer[64 * 1024];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, size_t(in.gcount()));
-    if (text.size() > kMaxTouchScriptBytes)
-      throw TouchScriptError("touch script '" + file.string() + "' is larger than " +
-                             std::to_string(kMaxTouchScriptBytes / (1024 * 1024)) + " MiB");
-  }
-  if (in.bad()) throw TouchScriptError("cannot read touch script '" + file.string() + "': " + std::strerror(errno));
+  if (FileResult read = ReadFile(file, text, kMaxTouchScriptBytes); !read)
+    throw TouchScriptError("touch script: " + read.error);
   return ParseTouchScript(text, file.string());
 }
 

@@ -48,7 +48,8 @@ inline constexpr size_t kMaxTouchScriptBytes = 16 * 1024 * 1024;
 // Throws TouchScriptError naming the source and line of the first fault. Numbers are finite once
 // stored: a time or coordinate too large for its type is refused.
 [[nodiscard]] TouchScript ParseTouchScript(std::string_view text, const std::string& source);
-// Reads a file (or a pipe) of at most kMaxTouchScriptBytes; throws TouchScriptError otherwise.
+// Reads a regular file of at most kMaxTouchScriptBytes; throws TouchScriptError otherwise (a FIFO or a
+// device is refused at once, not waited on).
 [[nodiscard]] TouchScript LoadTouchScript(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
@@ -22,8 +23,17 @@ bool Picture::WritePng(const std::string& path, std::string& error) const {
     error = "cannot write '" + path + "': the picture is empty";
     return false;
   }
-  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    error = "cannot write the picture '" + path + "'";
+  // Encoded in memory and written with every write checked: stb's own file writing misses a full disk.
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+    error = "cannot encode the picture '" + path + "'";
+    return false;
+  }
+  if (FileResult written = WriteFile(path, png); !written) {
+    error = written.error;
     return false;
   }
   return true;

@@ -77,7 +77,7 @@ bool SaveUtility::SaveToDisk(std::string_view saveName, const SaveData& data) {
     engine::Debug::LogError("SaveToDisk errored out: " + BuildPath(saveName).string() + ": " + e.what());
     return false;
   }
-  if (engine::FileResult written = engine::WriteFileAtomic(BuildPath(saveName), text); !written) {
+  if (engine::FileResult written = engine::WriteFileAtomic(BuildPath(saveName), text, engine::kMaxDataFileBytes); !written) {
     engine::Debug::LogError("SaveToDisk errored out: " + written.error);
     return false;
   }
@@ -94,7 +94,7 @@ SaveUtility::LoadStatus SaveUtility::LoadInto(std::string_view saveName, SaveDat
   if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
     return LoadStatus::Missing;
   std::string text;
-  if (engine::FileResult read = engine::ReadFile(path, text); !read) {
+  if (engine::FileResult read = engine::ReadFile(path, text, engine::kMaxDataFileBytes); !read) {
     engine::Debug::LogError("LoadFromDisk errored out: " + read.error);
     return LoadStatus::Failed;
   }

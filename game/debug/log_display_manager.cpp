@@ -138,6 +138,9 @@ void LogDisplayManager::Reflect(engine::Visitor& v) {
 
 std::string DescribeConsole() {
   LogDisplayManager* console = LogDisplayManager::instance.Get();
+  // A development run that never loads the entry scene has no console to switch on.
+  if (!console && engine::Application::isDevelopmentBuild())
+    return "Debug console: none (it lives in the entry scene, which this run did not load).";
   if (!console || !console->gameObject()->activeInHierarchy()) return "Debug console: off.";
   std::string text = "Debug console: " + std::to_string(console->logStringElements().size()) + " lines";
   const char* sep = " (";

@@ -85,7 +85,7 @@ class LogDisplayManager : public zelto::MonoSingleton<LogDisplayManager> {
 };
 
 // The console's sentence of the run summary: its lines and the filter toggles' counts, or that
-// it is off.
+// it is off (or, in a development run without the entry scene, absent).
 std::string DescribeConsole();
 
 }  // namespace game

@@ -33,11 +33,13 @@ void GameVersionHandler::Awake() {
   versionInfo = {loaded < CURRENT_VERSION, !PlayerPrefs::HasKey(INSTALL_DATE_KEY), loaded, CURRENT_VERSION};
   if (loaded < CURRENT_VERSION) {
     logger.LogWarning("Update detected, we'll try to convert saves...");
-    for (int v = loaded; v < CURRENT_VERSION; ++v) {
-      if (auto it = converterDict.find(v); it != converterDict.end() && it->second) {
-        logger.LogWarning("Running converter for version " + std::to_string(v) + "...");
-        it->second();
-      }
+    // Walks the registered converters, not the versions: a stored version far below the current one
+    // (a damaged prefs file) costs nothing extra.
+    const auto end = converterDict.lower_bound(CURRENT_VERSION);
+    for (auto it = converterDict.lower_bound(loaded); it != end; ++it) {
+      if (!it->second) continue;
+      logger.LogWarning("Running converter for version " + std::to_string(it->first) + "...");
+      it->second();
     }
     logger.LogWarning("Saves converted from " + std::to_string(loaded) + " to " + std::to_string(CURRENT_VERSION) + ".");
   }

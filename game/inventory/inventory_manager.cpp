@@ -92,13 +92,19 @@ void InventoryManager::MarkForSaving() {
   nextSaveTimestamp = Now() + kSaveDelay;
 }
 
+bool InventoryManager::WriteNow() {
+  if (!inventoryDatabase || !inventoryDatabase->HasUnsavedChanges()) return true;
+  return inventoryDatabase->SaveToDisk();
+}
+
 void InventoryManager::Update() {
   if (needsSave && Now() >= nextSaveTimestamp) Save(true);
 }
 
 void InventoryManager::Save(bool notify) {
   if (!needsSave || !inventoryDatabase) return;
-  if (!inventoryDatabase->SaveToDisk()) {
+  // WriteNow may have written the changes already; then only the announcement is left.
+  if (inventoryDatabase->HasUnsavedChanges() && !inventoryDatabase->SaveToDisk()) {
     // Still pending: the next attempt writes the whole content again.
     retryDelay = std::clamp(retryDelay * 2, 1.0, kMaxRetryDelay);
     nextSaveTimestamp = Now() + retryDelay;

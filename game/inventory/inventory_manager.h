@@ -57,6 +57,10 @@ class InventoryManager : public zelto::MonoSingleton<InventoryManager> {
 
   // Schedules a save kSaveDelay real seconds from now (a burst of changes leads to one save).
   void MarkForSaving();
+  // Writes the pending changes at once, so that what follows (a purchase's level) never reaches the
+  // disk before them; ChangedEvent still comes at the scheduled moment. False (logged) when the write
+  // failed: the changes stay pending for the scheduled save.
+  bool WriteNow();
   [[nodiscard]] bool NeedsSave() const { return needsSave; }
 
   class Resources {

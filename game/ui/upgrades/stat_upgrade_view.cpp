@@ -148,6 +148,9 @@ void StatUpgradeView::Pay(const UpgradeSO::LevelRequirements& reqs) {
     if (inventory->TryRemoveFromInventory(InventoryManager::Resources::GetSO(ResourceType::Gold), reqs.goldAmount))
       goldPaid = reqs.goldAmount;
     for (const Item<ItemSO>& price : reqs.items) inventory->TryRemoveFromInventory(price);
+    // The level is written at once: the price must be on the disk first, or a kill between the two
+    // leaves a level that was never paid for.
+    inventory->WriteNow();
   }
   stat->IncreaseLevel();
   Toast("Upgraded " + upgradeSO->header + "!");

@@ -109,7 +109,7 @@ TEST_F(Audio, TheRecordingHoldsTheRunsMix) {
   Step(3);
   Source("Blip", Sine(0.05f))->Play();
   Step(10);
-  AudioOutput::StopRecording();
+  EXPECT_TRUE(AudioOutput::StopRecording());
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   ASSERT_NE(file, nullptr);

@@ -239,6 +239,34 @@ TEST_F(PlayerPrefsTest, AFifoInThePlaceOfTheFileIsMovedAsideWithoutBlocking) {
   EXPECT_EQ(CorruptCopies().size(), 1u);
 }
 
+// A valid file too large to be a real one is refused, not read whole; and no save makes one.
+TEST_F(PlayerPrefsTest, AFileAboveTheDataLimitIsMovedAsideAndNoneIsWritten) {
+  const std::string pad(kMaxDataFileBytes, 'x');
+  const std::string large = R"({"level": {"type": "int", "value": 3}, "pad": {"type": "string", "value": ")" + pad +
+                            "\"}}";
+  fs::create_directories(dir_);
+  ASSERT_TRUE(WriteFileAtomic(File(), large));
+  EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+  std::vector<LogEntry> warnings = Logged(LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].message.find(File().string() + ": " + std::to_string(large.size()) + " bytes, more than the 16 MiB"),
+            std::string::npos)
+      << warnings[0].message.substr(0, 400);
+  EXPECT_EQ(CorruptCopies().size(), 1u);
+
+  PlayerPrefs::SetInt("level", 4);
+  PlayerPrefs::Save();
+  PlayerPrefs::SetString("pad", pad);
+  PlayerPrefs::Save();
+  std::vector<LogEntry> errors = Logged(LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].message.find("more than the 16 MiB it may hold"), std::string::npos)
+      << errors[0].message.substr(0, 400);
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);  // the last file that could be written
+  EXPECT_FALSE(PlayerPrefs::HasKey("pad"));
+}
+
 TEST_F(PlayerPrefsTest, SecondCorruptionInTheSameSecondDoesNotOverwriteTheFirstCopy) {
   for (int i = 0; i < 2; ++i) {
     Restart();

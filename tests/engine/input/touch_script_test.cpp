@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
@@ -101,23 +106,29 @@ TEST_F(TouchReplayTest, InjectsEachEventInTheFirstFrameAtItsTime) {
   EXPECT_FALSE(TouchReplay::isPlaying());
 }
 
-TEST(TouchScript, AMissingFileNamesIt) {
-  try {
-    (void)LoadTouchScript("/nonexistent/touches.txt");
-    FAIL() << "expected a TouchScriptError";
-  } catch (const TouchScriptError& e) {
-    EXPECT_NE(std::string(e.what()).find("cannot read touch script '/nonexistent/touches.txt'"), std::string::npos)
-        << e.what();
+// Refused at once, naming the file: nothing is waited on (a FIFO without a writer) or read without end.
+TEST(TouchScript, OnlyARegularFileOfAtMostTheCapIsRead) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("touch-files-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path fifo = dir / "fifo", large = dir / "large.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(large).close();
+  std::filesystem::resize_file(large, kMaxTouchScriptBytes + 1);  // sparse: costs no disk
+  struct Case {
+    std::string file, error;
+  };
+  for (const Case& c : {Case{"/nonexistent/touches.txt", "/nonexistent/touches.txt: file does not exist"},
+                        Case{"/dev/zero", "/dev/zero: not a regular file"},
+                        Case{fifo.string(), fifo.string() + ": not a regular file"},
+                        Case{large.string(), large.string() + ": 16777217 bytes, more than the 16 MiB it may hold"}}) {
+    try {
+      (void)LoadTouchScript(c.file);
+      ADD_FAILURE() << "expected a TouchScriptError for " << c.file;
+    } catch (const TouchScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), "touch script: cannot read " + c.error);
+    }
   }
-}
-
-TEST(TouchScript, AnEndlessFileIsRefusedAtTheSizeCap) {
-  try {
-    (void)LoadTouchScript("/dev/zero");
-    FAIL() << "expected a TouchScriptError";
-  } catch (const TouchScriptError& e) {
-    EXPECT_EQ(std::string(e.what()), "touch script '/dev/zero' is larger than 16 MiB");
-  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

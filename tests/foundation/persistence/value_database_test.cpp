@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/data_folder.h"
 #include "foundation/persistence/save_utility.h"
 #include "foundation/persistence/value_database.h"
@@ -230,6 +231,22 @@ TEST_F(Persistence, AFifoInThePlaceOfAStoreIsKeptAsideWithoutBlocking) {
   ASSERT_EQ(::mkfifo((dataDir / "s.zelto").c_str(), 0600), 0);
   ValueDatabase<int> db("s");
   EXPECT_TRUE(log.Contains("not a regular file")) << log.Dump();
+  EXPECT_EQ(testsupport::ReadDataFile(dataDir, "s.zelto"), R"({"data":[]})");
+  int aside = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dataDir))
+    aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(aside, 1);
+}
+
+// A valid store too large to be a real one is kept aside unread, as an unreadable one is.
+TEST_F(Persistence, AStoreAboveTheDataLimitIsKeptAsideUnread) {
+  const std::string large =
+      R"({"data":[{"value":3,"key":"a"}],"pad":")" + std::string(engine::kMaxDataFileBytes, 'x') + "\"}";
+  testsupport::WriteDataFile(dataDir, "s.zelto", large);
+  ValueDatabase<int> db("s");
+  EXPECT_EQ(db.Get("a", 0), 0);
+  EXPECT_TRUE(log.Contains("s.zelto: " + std::to_string(large.size()) + " bytes, more than the 16 MiB it may hold"))
+      << log.Dump().substr(0, 1000);
   EXPECT_EQ(testsupport::ReadDataFile(dataDir, "s.zelto"), R"({"data":[]})");
   int aside = 0;
   for (auto& entry : std::filesystem::directory_iterator(dataDir))

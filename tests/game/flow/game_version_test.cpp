@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
@@ -56,25 +58,34 @@ TEST_F(GameVersion, AFreshInstallThenALaterRun) {
   EXPECT_EQ(GameVersionHandler::GetInstallDate(), kNow);
 }
 
-TEST_F(GameVersion, SavesFromBeforeVersionZeroRunTheirConverter) {
-  PlayerPrefs::SetInt("zelto_game_version", -1);
-  PlayerPrefs::SetString("zelto_install_date", "01/02/25 03:04:05");
-  engine::GameObject* go = engine::GameObject::Create("GameVersionHandler");
-  go->SetActive(false);
-  auto* handler = go->AddComponent<GameVersionHandler>();
-  int ran = 0;
-  handler->converterDict[-1] = [&] { ++ran; };
-  go->SetActive(true);
-  EXPECT_EQ(ran, 1);
-  const GameVersionHandler::Info info = GameVersionHandler::GetVersionInfo();
-  EXPECT_TRUE(info.wasUpdated);
-  EXPECT_FALSE(info.firstInstall);
-  EXPECT_EQ(info.loadedVersion, -1);
-  for (const char* line : {"GameVersionHandler | Update detected, we'll try to convert saves...",
-                           "GameVersionHandler | Running converter for version -1...",
-                           "GameVersionHandler | Saves converted from -1 to 0."})
-    EXPECT_TRUE(log.Contains(line)) << line << "\n" << log.Dump();
-  EXPECT_EQ(PlayerPrefs::GetInt("zelto_game_version", -5), 0);
+// The lowest stored version reaches the same end without a step per version in between.
+TEST_F(GameVersion, SavesFromBeforeVersionZeroRunTheirConvertersInOrder) {
+  for (const int stored : {-1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(stored);
+    log.Clear();
+    PlayerPrefs::SetInt("zelto_game_version", stored);
+    PlayerPrefs::SetString("zelto_install_date", "01/02/25 03:04:05");
+    engine::GameObject* go = engine::GameObject::Create("GameVersionHandler");
+    go->SetActive(false);
+    auto* handler = go->AddComponent<GameVersionHandler>();
+    std::vector<int> ran;
+    for (const int from : {std::numeric_limits<int>::min(), -1})
+      handler->converterDict[from] = [&ran, from] { ran.push_back(from); };
+    go->SetActive(true);
+    const std::vector<int> expected = stored == -1 ? std::vector<int>{-1} : std::vector<int>{stored, -1};
+    EXPECT_EQ(ran, expected);
+    const GameVersionHandler::Info info = GameVersionHandler::GetVersionInfo();
+    EXPECT_TRUE(info.wasUpdated);
+    EXPECT_FALSE(info.firstInstall);
+    EXPECT_EQ(info.loadedVersion, stored);
+    for (const std::string& line :
+         {std::string("GameVersionHandler | Update detected, we'll try to convert saves..."),
+          std::string("GameVersionHandler | Running converter for version -1..."),
+          "GameVersionHandler | Saves converted from " + std::to_string(stored) + " to 0."})
+      EXPECT_TRUE(log.Contains(line)) << line << "\n" << log.Dump();
+    EXPECT_EQ(PlayerPrefs::GetInt("zelto_game_version", -5), 0);
+    engine::Object::DestroyImmediate(go);
+  }
 }
 
 TEST_F(GameVersion, AnInstallDateWrittenUnderOtherRegionalSettingsNeverFailsTheRun) {
