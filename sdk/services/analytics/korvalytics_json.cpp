@@ -118,7 +118,11 @@ bool IsSecretMember(std::string_view name) {
   return key.find("token") != std::string::npos || key.find("signature") != std::string::npos;
 }
 
-std::string NotLogged(size_t length) { return "<" + std::to_string(length) + " characters, not logged>"; }
+std::string NotLogged(size_t length) {
+  std::string shown = "<";
+  shown.append(std::to_string(length)).append(" characters, not logged>");
+  return shown;
+}
 
 namespace {
 void Redact(EventData& json) {
