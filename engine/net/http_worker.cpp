@@ -164,7 +164,8 @@ void HttpWorker::Admit() {
     std::string unproxied;
     for (const auto& entry : t->job->routing.connectTo) {
       t->connectTo = curl_slist_append(t->connectTo, entry.c_str());
-      unproxied += (unproxied.empty() ? "" : ",") + entry.substr(0, entry.find(':'));
+      if (!unproxied.empty()) unproxied += ',';
+      unproxied.append(entry, 0, entry.find(':'));
     }
 
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());

@@ -38,6 +38,33 @@ struct AdRevenueData {
 
 using TextParameters = std::vector<std::pair<std::string, std::string>>;
 
+// The SDK's predefined names of in-app events and of their parameters.
+namespace AttributionEventName {
+inline constexpr const char* kLogin = "login";
+inline constexpr const char* kCompleteRegistration = "complete_registration";
+inline constexpr const char* kPurchase = "purchase";
+inline constexpr const char* kLevelAchieved = "level_achieved";
+inline constexpr const char* kTutorialCompletion = "tutorial_completion";
+inline constexpr const char* kShare = "share";
+inline constexpr const char* kInvite = "invite";
+}  // namespace AttributionEventName
+
+namespace AttributionParameterName {
+inline constexpr const char* kRegistrationMethod = "registration_method";
+inline constexpr const char* kRevenue = "revenue";
+inline constexpr const char* kCurrency = "currency";
+inline constexpr const char* kQuantity = "quantity";
+inline constexpr const char* kContentId = "content_id";
+inline constexpr const char* kOrderId = "order_id";
+inline constexpr const char* kReceiptId = "receipt_id";
+inline constexpr const char* kLevel = "level";
+inline constexpr const char* kScore = "score";
+inline constexpr const char* kSuccess = "success";
+inline constexpr const char* kTutorialId = "tutorial_id";
+inline constexpr const char* kContent = "content";
+inline constexpr const char* kDescription = "description";
+}  // namespace AttributionParameterName
+
 class AttributionSdk {
  public:
   static AttributionSdk& Instance();

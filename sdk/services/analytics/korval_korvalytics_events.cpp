@@ -180,8 +180,8 @@ void KorvalKorvalytics::OnAdDisplayFailMediation(const std::string& platform, co
 void KorvalKorvalytics::OnAttributionChangedAttribution(const std::string&, const std::string& value,
                                                         const std::string& type) {
   if (!ShouldExecute()) return;
-  // Text that is not JSON goes as a JSON string, so the body stays well formed.
-  EventData parsed = EventData::parse(value, nullptr, false);
+  // Text that is not JSON, or nests too deeply, goes as a JSON string, so the body stays well formed.
+  EventData parsed = ParseJson(value);
   if (parsed.is_discarded()) parsed = value;
   EventData parameters = EventData::object();
   parameters["value"] = std::move(parsed);

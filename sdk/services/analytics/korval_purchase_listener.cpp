@@ -14,9 +14,9 @@ namespace korval {
 using engine::Debug;
 
 namespace {
-// The message's members, or none when it is not a JSON object.
+// The message's members, or none when it is not a JSON object or nests too deeply.
 std::optional<ValueMap> Parse(const std::string& text) {
-  const EventData json = EventData::parse(text, nullptr, false);
+  const EventData json = ParseJson(text);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   return std::get<Nested<ValueMap>>(FromJson(json)).get();
 }

@@ -6,7 +6,16 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/json_depth.h"
+
 namespace korval {
+
+EventData ParseJson(std::string_view text, bool* tooDeep) {
+  const bool deep = !engine::JsonDepthProblem(text, kMaxNesting).empty();
+  if (tooDeep) *tooDeep = deep;
+  if (deep) return EventData(EventData::value_t::discarded);
+  return EventData::parse(text, nullptr, false);
+}
 
 std::string WriteJson(const EventData& json) { return json.dump(-1, ' ', false, EventData::error_handler_t::replace); }
 
@@ -109,7 +118,11 @@ bool IsSecretMember(std::string_view name) {
   return key.find("token") != std::string::npos || key.find("signature") != std::string::npos;
 }
 
-std::string NotLogged(size_t length) { return "<" + std::to_string(length) + " characters, not logged>"; }
+std::string NotLogged(size_t length) {
+  std::string shown = "<";
+  shown.append(std::to_string(length)).append(" characters, not logged>");
+  return shown;
+}
 
 namespace {
 void Redact(EventData& json) {
@@ -133,7 +146,7 @@ std::string LogText(const EventData& json) {
 std::string LogText(const ValueMap& map) { return LogText(ToJson(map)); }
 
 std::string MessageLogText(std::string_view text) {
-  const EventData json = EventData::parse(text, nullptr, false);
+  const EventData json = ParseJson(text);
   if (json.is_discarded()) return NotLogged(text.size());
   return LogText(json);
 }

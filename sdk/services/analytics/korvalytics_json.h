@@ -13,6 +13,14 @@ namespace korval {
 // An event's parameters, or any JSON tree the service is sent or answers with.
 using EventData = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects read from the service or from a partner. None of them
+// nests this far, and reading, copying and writing a tree recurse once per level.
+inline constexpr int kMaxNesting = 64;
+
+// `text` as a JSON tree; discarded when it is not JSON or nests deeper than kMaxNesting levels,
+// which is refused before parsing (and, when `tooDeep` is given, told apart).
+EventData ParseJson(std::string_view text, bool* tooDeep = nullptr);
+
 // Compact JSON text of `json`; invalid UTF-8 in its texts becomes U+FFFD.
 std::string WriteJson(const EventData& json);
 
@@ -37,7 +45,7 @@ std::string NotLogged(size_t length);
 // show their length only.
 std::string LogText(const EventData& json);
 std::string LogText(const ValueMap& map);
-// The same for a JSON text; text that is not JSON shows its length only.
+// The same for a JSON text; text that ParseJson refuses shows its length only.
 std::string MessageLogText(std::string_view text);
 
 }  // namespace korval

@@ -3,14 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/json_depth.h"
-
 namespace korval {
 namespace {
-
-// Deeper answers are refused before parsing: the service never nests this far, and writing such a
-// tree back as text would recurse once per level.
-constexpr int kMaxDepth = 64;
 
 class Reader {
  public:
@@ -110,11 +104,12 @@ template <class T>
 bool ReadResponse(std::string_view body, T& out, std::string& error) {
   error.clear();
   const std::string text = ReplaceInvalidUtf8(body);
-  if (!engine::JsonDepthProblem(text, kMaxDepth).empty()) {
-    error = "the answer nests deeper than " + std::to_string(kMaxDepth) + " levels";
+  bool tooDeep = false;
+  const EventData json = ParseJson(text, &tooDeep);
+  if (tooDeep) {
+    error = "the answer nests deeper than " + std::to_string(kMaxNesting) + " levels";
     return false;
   }
-  const EventData json = EventData::parse(text, nullptr, false);
   if (json.is_discarded()) {
     error = text.empty() ? "the answer is empty" : "the answer is not JSON";
     return false;

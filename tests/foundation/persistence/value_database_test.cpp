@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(db.Get("b", 0), -20);
                    },
                    {}},
+        FormatCase{"WholeFractionsAtTheEdgesOfTheRangeRead",
+                   {{"s.zelto", R"({"data":[{"value":2147483647.0,"key":"top"},{"value":-2147483648.0,"key":"bottom"}]})"}},
+                   [] {
+                     ValueDatabase<int> db("s");
+                     EXPECT_EQ(db.Get("top", 0), 2147483647);
+                     EXPECT_EQ(db.Get("bottom", 0), -2147483647 - 1);
+                   },
+                   {}},
         FormatCase{"FractionIsKeptAside", {{"s.zelto", R"({"data":[{"value":3.5,"key":"a"}]})"}}, [] {
                      ValueDatabase<int> db("s");
                    },

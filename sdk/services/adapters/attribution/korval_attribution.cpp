@@ -11,6 +11,8 @@ namespace korval {
 
 using engine::Debug;
 using partners::AttributionSdk;
+namespace EventName = partners::AttributionEventName;
+namespace ParameterName = partners::AttributionParameterName;
 
 namespace {
 
@@ -121,6 +123,68 @@ void KorvalAttribution::SendEvent_AD_REVENUE(const std::string& monetizationNetw
   AttributionSdk::Instance().LogAdRevenue({monetizationNetwork, mediationNetwork, revenueCurrency, eventRevenue},
                                           additional);
   Debug::Log(name() + ".SendEvent_AD_REVENUE end");
+}
+
+void KorvalAttribution::SendInAppEvent(const char* operation, const char* eventName,
+                                       std::initializer_list<EventArgument> arguments) {
+  std::string line = name();
+  line.append(".").append(operation);
+  partners::TextParameters values;
+  values.reserve(arguments.size());
+  const char* separator = " ";
+  for (const EventArgument& a : arguments) {
+    line.append(separator).append(a.label).append(": ").append(a.value);
+    separator = " , ";
+    values.emplace_back(a.parameter, a.value);
+  }
+  Debug::Log(line);
+  AttributionSdk::Instance().SendEvent(eventName, values);
+}
+
+void KorvalAttribution::SendEvent_LOGIN() { SendInAppEvent("SendEvent_LOGIN", EventName::kLogin, {}); }
+
+void KorvalAttribution::SendEvent_COMPLETE_REGISTRATION(const std::string& registrationMethod) {
+  SendInAppEvent("SendEvent_COMPLETE_REGISTRATION", EventName::kCompleteRegistration,
+                 {{"registrationMethod", ParameterName::kRegistrationMethod, registrationMethod}});
+}
+
+void KorvalAttribution::SendEvent_PURCHASE(const std::string& revenue, const std::string& currency,
+                                           const std::string& quantity, const std::string& contentID,
+                                           const std::string& orderID, const std::string& receiptID) {
+  SendInAppEvent("SendEvent_PURCHASE", EventName::kPurchase,
+                 {{"revenue", ParameterName::kRevenue, revenue},
+                  {"currency", ParameterName::kCurrency, currency},
+                  {"quantity", ParameterName::kQuantity, quantity},
+                  {"contentID", ParameterName::kContentId, contentID},
+                  {"orderID", ParameterName::kOrderId, orderID},
+                  {"receiptID", ParameterName::kReceiptId, receiptID}});
+}
+
+void KorvalAttribution::SendEvent_LEVEL_ACHIEVED(const std::string& level, const std::string& score) {
+  SendInAppEvent("SendEvent_LEVEL_ACHIEVED", EventName::kLevelAchieved,
+                 {{"level", ParameterName::kLevel, level}, {"score", ParameterName::kScore, score}});
+}
+
+void KorvalAttribution::SendEvent_TUTORIAL_COMPLETION(const std::string& success, const std::string& tutorialID,
+                                                      const std::string& tutorialName) {
+  SendInAppEvent("SendEvent_TUTORIAL_COMPLETION", EventName::kTutorialCompletion,
+                 {{"success", ParameterName::kSuccess, success},
+                  {"tutorialID", ParameterName::kTutorialId, tutorialID},
+                  {"tutorialName", ParameterName::kContent, tutorialName}});
+}
+
+void KorvalAttribution::SendEvent_SHARE(const std::string& description, const std::string& platform) {
+  SendInAppEvent("SendEvent_SHARE", EventName::kShare,
+                 {{"description", ParameterName::kDescription, description}, {"platform", "platform", platform}});
+}
+
+void KorvalAttribution::SendEvent_INVITE(const std::string& description) {
+  SendInAppEvent("SendEvent_INVITE", EventName::kInvite, {{"description", ParameterName::kDescription, description}});
+}
+
+// The SDK has no name of its own for a claimed bonus.
+void KorvalAttribution::SendEvent_BONUS_CLAIMED(const std::string& bonusType) {
+  SendInAppEvent("SendEvent_BONUS_CLAIMED", "bonus_claimed", {{"bonusType", "bonus_type", bonusType}});
 }
 
 }  // namespace korval

@@ -41,7 +41,9 @@ void OnMainThread(const engine::Ref<T>& owner, Work&& work) {
 
 // A partner's text that may be secret, as it may be logged: its length only.
 inline std::string Redacted(const std::string& text) {
-  return "<" + std::to_string(text.size()) + " characters, not logged>";
+  std::string shown = "<";
+  shown.append(std::to_string(text.size())).append(" characters, not logged>");
+  return shown;
 }
 
 }  // namespace korval

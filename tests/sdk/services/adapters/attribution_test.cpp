@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,43 @@ TEST_F(Attribution, MediationRevenueKeepsEachValueInItsOwnField) {
             (std::vector<std::string>{"NetworkA 3 USD 0.0125 (country=DE, ad_unit=unit-r, ad_type=REWARDED, placement=revive)"}));
   EXPECT_TRUE(log.Contains("KorvalAttribution.SendEvent_AD_REVENUE start"));
   EXPECT_TRUE(log.Contains("KorvalAttribution.SendEvent_AD_REVENUE end"));
+}
+
+TEST_F(Attribution, InAppEventsLogTheirArgumentsAndGoOutUnderTheSdksNames) {
+  struct Case {
+    std::function<void()> send;
+    const char* line;
+    const char* event;
+  };
+  const std::vector<Case> cases{
+      {[&] { adapter->SendEvent_LOGIN(); }, "KorvalAttribution.SendEvent_LOGIN", "login()"},
+      {[&] { adapter->SendEvent_COMPLETE_REGISTRATION("email"); },
+       "KorvalAttribution.SendEvent_COMPLETE_REGISTRATION registrationMethod: email",
+       "complete_registration(registration_method=email)"},
+      {[&] { adapter->SendEvent_PURCHASE("1.99", "EUR", "2", "gems_1", "order-9", "receipt-3"); },
+       "KorvalAttribution.SendEvent_PURCHASE revenue: 1.99 , currency: EUR , quantity: 2 , contentID: gems_1 , "
+       "orderID: order-9 , receiptID: receipt-3",
+       "purchase(revenue=1.99, currency=EUR, quantity=2, content_id=gems_1, order_id=order-9, receipt_id=receipt-3)"},
+      {[&] { adapter->SendEvent_LEVEL_ACHIEVED("4", "1200"); },
+       "KorvalAttribution.SendEvent_LEVEL_ACHIEVED level: 4 , score: 1200", "level_achieved(level=4, score=1200)"},
+      {[&] { adapter->SendEvent_TUTORIAL_COMPLETION("true", "t-1", "BasicMovement"); },
+       "KorvalAttribution.SendEvent_TUTORIAL_COMPLETION success: true , tutorialID: t-1 , tutorialName: BasicMovement",
+       "tutorial_completion(success=true, tutorial_id=t-1, content=BasicMovement)"},
+      {[&] { adapter->SendEvent_SHARE("level done", "social"); },
+       "KorvalAttribution.SendEvent_SHARE description: level done , platform: social",
+       "share(description=level done, platform=social)"},
+      {[&] { adapter->SendEvent_INVITE("join me"); }, "KorvalAttribution.SendEvent_INVITE description: join me",
+       "invite(description=join me)"},
+      {[&] { adapter->SendEvent_BONUS_CLAIMED("daily"); }, "KorvalAttribution.SendEvent_BONUS_CLAIMED bonusType: daily",
+       "bonus_claimed(bonus_type=daily)"},
+  };
+  for (const Case& c : cases) {
+    sdk.events.clear();
+    log.Clear();
+    c.send();
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{c.line}) << c.event;
+    EXPECT_EQ(sdk.events, std::vector<std::string>{c.event});
+  }
 }
 
 }  // namespace

@@ -107,6 +107,15 @@ TEST_F(KorvalyticsEventsTest, AttributionSendsItsValueAsJsonAndTextAsAString) {
   Korval::Korvalytics::ActionKorvalyticsOnAttributionChangedAttribution.Invoke("k", "organic {", "install");
   body = Posted(++sent);
   EXPECT_EQ(EventDataOf(body).dump(), R"({"value":"organic {","type":"install"})");
+
+  // Beyond 64 levels a value goes as text too, however deep it nests.
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  for (int depth : {64, 65, 10000}) {
+    Korval::Korvalytics::ActionKorvalyticsOnAttributionChangedAttribution.Invoke("k", nested(depth), "install");
+    const Json value = EventDataOf(Posted(++sent))["value"];
+    if (depth <= 64) EXPECT_TRUE(value.is_array()) << depth;
+    else EXPECT_EQ(value, nested(depth)) << depth;
+  }
 }
 
 }  // namespace

@@ -143,8 +143,12 @@ TEST_F(KorvalyticsClientTest, ATimeOutRestartsTheSessionOnceAndOnlySuccessCallsT
   server->Answer(200, R"({"gaid":"ga-2","buid":"bu-2","deid":"de-2","geid":"ge-2","seid":"se-2","seno":2})");
   Korval::ActionsAnalyticSessionTimeout.Invoke();
   Korval::ActionsAnalyticSessionTimeout.Invoke();  // in flight: no second restart
-  StepSeconds(0.1);
-  EXPECT_EQ(server->requestCount(), 1u);  // waits 0.2 s first
+  // The request is posted 0.2 s later: not after 11 frames (0.183 s), but after 13 (0.217 s).
+  const uint64_t posted = engine::Http::stats().sent;
+  Step(11);
+  EXPECT_EQ(engine::Http::stats().sent, posted);
+  Step(2);
+  EXPECT_EQ(engine::Http::stats().sent, posted + 1);
   const auto body = Posted(2);
   EXPECT_EQ(body["event_data"], R"({"appStatus":"re_open"})");
   ASSERT_TRUE(RunUntil([&] { return restarts == 1; }, 3000));

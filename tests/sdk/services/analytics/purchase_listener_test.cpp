@@ -69,6 +69,25 @@ TEST_F(PurchaseListenerTest, TokensAndSignaturesNeverReachTheLogAndBadTextIsDrop
   EXPECT_FALSE(log.Contains("not json"));
 }
 
+// A JSON object nesting `depth` levels of objects and arrays.
+std::string NestedObject(int depth) {
+  return R"({"productId":"gems_1","n":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
+TEST_F(PurchaseListenerTest, AMessageThatIsNoJsonObjectIsDroppedAndLeavesTheFirstPurchaseToCome) {
+  for (const std::string& bad : {std::string("not json"), std::string(R"(["productId"])"), NestedObject(65),
+                                 NestedObject(10000)}) {
+    Plugin().ReportSuccess(bad);
+    Plugin().ReportFailure(bad);
+    EXPECT_TRUE(events.empty()) << bad.substr(0, 40);
+    EXPECT_TRUE(listener->isFirstPurchase()) << bad.substr(0, 40);
+  }
+  EXPECT_TRUE(log.Contains("KorvalPurchaseListener : Purchase Success: <8 characters, not logged>"));
+  Plugin().ReportSuccess(NestedObject(64));
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), "first gems_1");
+}
+
 struct StartCase {
   const char* name;
   engine::RuntimePlatform platform;
