@@ -38,7 +38,7 @@ TEST_F(StandIns, MobileAnalyticsEnforcesItsNamingRules) {
   sdk.LogEvent("bad-name", {{"value", 1.0}});
   sdk.LogEvent("good", {{"bad param", std::string("x")}});
   std::vector<MobileAnalyticsParameter> many;
-  for (int i = 0; i < 26; ++i) many.push_back({"p" + std::to_string(i), int64_t(i)});
+  for (int i = 0; i < 26; ++i) many.push_back({std::string("p").append(std::to_string(i)), int64_t(i)});
   sdk.LogEvent("crowded", many);
   ASSERT_EQ(sdk.rejected.size(), 3u);
   EXPECT_TRUE(sdk.logged.empty());

@@ -28,7 +28,7 @@ class DemoScript : public korvaltest::KorvalTest {
     KorvalTest::SetUp();
     engine::Screen::SetCurrentResolution({1000, 2000, {60, 1}});
     Korval::ActionsAnalyticsCustomEvent.Add([this](const std::string& key, float value) {
-      events.push_back(key + (std::isnan(value) ? " (no value)" : " " + std::to_string(int(value))));
+      events.push_back(key + (std::isnan(value) ? std::string(" (no value)") : std::string(" ").append(std::to_string(int(value)))));
     });
     Korval::ActionsAnalyticsCustomEventDictionary.Add(
         [this](const std::string& key, const ValueMap& p) { events.push_back(key + " " + Describe(p)); });
