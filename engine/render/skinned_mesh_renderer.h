@@ -1,6 +1,6 @@
 #pragma once
-// A renderer that draws a mesh deformed by a skeleton. Only what game code reads is modelled: the
-// mesh, and the box the deformed mesh stays inside, in the renderer's local space.
+// A renderer that draws a mesh deformed by a skeleton. No skeleton is modelled: the mesh is drawn in
+// its rest pose, and the box the deformed mesh would stay inside is kept for game code to read.
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -13,6 +13,7 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<Mesh> sharedMesh;
   Bounds localBounds{Vector3::zero, Vector3(0.5f, 0.5f, 0.5f)};
 
+  [[nodiscard]] Mesh* drawnMesh() const override { return sharedMesh.Get(); }
   void Reflect(Visitor& v) override;
 };
 

@@ -30,6 +30,7 @@
 #include "partners/haptics/haptics.h"
 #include "game/ui/minimap/expanded_map_popup.h"
 #include "game/ui/minimap/minimap_manager.h"
+#include "game/world/map_controller.h"
 #include "game/world/map_manager.h"
 #include "sdk/core/facade/korval.h"
 #include "sdk/core/lifetime/korval_lifetime.h"
@@ -225,6 +226,11 @@ std::string DescribeRun() {
       out += walk;
     }
     out += ".";
+    if (const MapController* map = maps ? maps->GetActiveMap() : nullptr) {  // in the map's own frame
+      const engine::Vector3 at = player->transform()->position() - map->transform()->position();
+      std::snprintf(walk, sizeof walk, " On the map the player stands at x %.1f, z %.1f.", at.x, at.z);
+      out += walk;
+    }
     if (PlayerBag* bag = player->bag.Get()) {
       out += " The bag carries";
       if (bag->carriedItems.empty()) out += " nothing";

@@ -18,6 +18,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_library.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -134,6 +135,16 @@ TEST_F(Drawing, AnUnreadableMeshKeepsItsBoundsAndStillDraws) {
   EXPECT_TRUE(mesh->vertices.empty());
   EXPECT_EQ(mesh->bounds().extents, before.extents);
   EXPECT_TRUE(Near(Draw().At(16, 16), Color32(0, 0, 255, 255)));
+}
+
+TEST_F(Drawing, ASkinnedRendererDrawsItsMeshInTheRestPoseAndNothingWithoutOne) {
+  MakeCamera(32, 32, {0, 0, -5});
+  auto* go = GameObject::Create("Skinned");
+  auto* skin = go->AddComponent<SkinnedMeshRenderer>();
+  skin->SetSharedMaterial(Unlit(Color::green));
+  EXPECT_TRUE(Near(Draw().At(16, 16), Color32(0, 0, 0, 255))) << "no mesh, nothing drawn";
+  skin->sharedMesh = Mesh::CreatePrimitive(PrimitiveType::Sphere);
+  EXPECT_TRUE(Near(Draw().At(16, 16), Color32(0, 255, 0, 255)));
 }
 
 TEST_F(Drawing, TransparentsBlendBackToFrontOverOpaques) {

@@ -82,7 +82,7 @@ TEST_F(BrainTest, SpecialAttacksComeBetweenTheirDelaysOfChaseTimeAndTheChaseResu
   WriteContent("prefabs/brain_wolf_special.prefab.json", doc.dump());
   game::MobConfig config = Wolf();
   config.brainPrefab = Content::LoadPrefab("brain_wolf_special")->GetComponent<game::BaseBrain>();
-  game::EnemyPoolable* wolf = Spawn(config, NearPlayer(Vector3(9, 0, 9)));
+  game::EnemyPoolable* wolf = Spawn(config, NearPlayer(Vector3(14, 0, 14)));
   ASSERT_NE(wolf, nullptr) << log.Dump();
   auto* brain = dynamic_cast<Aggressive*>(wolf->brain.Get());
   ASSERT_EQ(brain->specialAttacks.size(), 1u);

@@ -26,6 +26,7 @@ TEST_F(PlayerTest, TheGameSceneWithThePlayerLoadsCleanAndStartsAtTheBase) {
 
 TEST_F(PlayerTest, AHeldStickWalksRelativeToTheCameraAtTheSpeedStatAndReleaseStops) {
   const float speed = game::StatManager::instance->GetStat(game::StatManager::StatType::Speed)->GetValue();
+  RemoveBow();  // an enemy near the start would turn the still player to its target
   maps->LoadMap(0);
   Step(3);
   const Vector3 camRight = game::CameraManager::instance->ConvertToCameraRelativeInput({1, 0});
