@@ -194,17 +194,25 @@ int Play(const PlayOptions& options) {
   engine::Engine::Quit();
   const bool soundWritten = options.audioOut.empty() || engine::AudioOutput::StopRecording();
 
-  std::printf(
-      "\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
-      "%llu events raised. %s %s %s %s%s%s%s\n",
-      (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-      engine::SceneManager::loadedSinceStart(),
-      engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
-      (unsigned long long)engine::EventStats::raised, game::DescribeRun().c_str(), korval::DescribeAdapters().c_str(),
-      korval::DescribeKorvalytics().c_str(), game::DescribeConsole().c_str(), GuiSummary().c_str(),
-      options.snapshot.empty() ? "" : snapshots.Describe().c_str(),
-      soundWritten ? "" : (" The sound mix could not be written whole to '" + options.audioOut + "'.").c_str());
+  // One line a topic, each one grep away.
+  const game::RunSummary run = game::DescribeRun();
+  const auto line = [](const char* topic, const std::string& text) {
+    if (!text.empty()) std::printf("%s:%s\n", topic, text.c_str());
+  };
+  std::printf("\nRun summary: %llu frames, %.2f simulated seconds (%.2f s real), %d scenes loaded (active: '%s'), "
+              "%llu events raised.%s\n",
+              (unsigned long long)engine::Engine::framesRun(), engine::Time::timeAsDouble(),
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
+              engine::SceneManager::loadedSinceStart(),
+              engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->name().c_str() : "none",
+              (unsigned long long)engine::EventStats::raised, run.session.c_str());
+  line("Progress", run.progress);
+  line("Fight", run.fight);
+  line("Screens", run.screens + " " + game::DescribeConsole() + GuiSummary() +
+                      (options.snapshot.empty() ? "" : snapshots.Describe()));
+  line("Sound and ads", run.soundAndAds + (soundWritten ? "" : " The sound mix could not be written whole to '" +
+                                                                   options.audioOut + "'."));
+  std::printf("%s\n%s\n", korval::DescribeAdapters().c_str(), korval::DescribeKorvalytics().c_str());
   std::fflush(stdout);
   // Ends what still runs (the network worker among it) before the process exits.
   engine::Engine::Reset();

@@ -36,6 +36,8 @@
 #include "sdk/core/lifetime/korval_lifetime.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/death/revive_button.h"
+#include "game/ui/map_selection/settings_popup.h"
+#include "game/ui/upgrades/exchange_controller.h"
 #include "game/ui/upgrades/stat_upgrade_view.h"
 
 namespace game {
@@ -54,6 +56,9 @@ struct RunFacts {
   int deaths = 0;
   int revives = 0;
   int returnsToBase = 0;
+  int exchanges = 0;      // exchange taps that turned meat into gold
+  int exchangedGold = 0;  // the gold they gave
+  int settingsOpened = 0;
 };
 RunFacts& Facts() {
   static RunFacts facts;
@@ -125,6 +130,13 @@ void WatchRun() {
         engine::Debug::Log("zelto | upgraded " + (upgraded->upgradeSO ? upgraded->upgradeSO->header : upgraded->name()) +
                            " for " + std::to_string(goldPaid) + " gold");
       });
+    for (ExchangeController* exchange : engine::FindObjectsOfType<ExchangeController>(true))
+      exchange->ExchangedEvent.Subscribe(exchange, [](int, int gold) {
+        ++Facts().exchanges;
+        Facts().exchangedGold += gold;
+      });
+    if (SettingsPopup* settings = SettingsPopup::instance.Get())
+      settings->PopupShownEvent.Subscribe(settings, [] { ++Facts().settingsOpened; });
     if (MapManager* maps = MapManager::instance.Get()) {
       maps->MapLoadedEvent.Subscribe(maps, [maps](MapController*) {
         Facts().mapEntered = true;
@@ -200,76 +212,84 @@ std::string DescribeMapsAndDeaths() {
 }
 }  // namespace
 
-std::string DescribeRun() {
-  const std::string playtime = " Total playtime: " + std::to_string(korval::KorvalLifetime::TotalPlaytime()) +
-                               " s; minutes played reported: " +
-                               (Facts().minutesPlayed.empty() ? "none" : Facts().minutesPlayed) + ".";
+RunSummary DescribeRun() {
+  RunSummary summary;
+  std::string& session = summary.session;
+  session = " Total playtime: " + std::to_string(korval::KorvalLifetime::TotalPlaytime()) +
+            " s; minutes played reported: " + (Facts().minutesPlayed.empty() ? "none" : Facts().minutesPlayed) + ".";
+  summary.soundAndAds = DescribeSoundAndHaptics() + DescribeAds();
   GameManager* manager = GameManager::instance.Get();
-  if (!manager) return "No level session (the game scene was not reached)." + playtime + DescribeSoundAndHaptics() + DescribeAds();
-  std::string out = manager->isLevelActive ? "The level session is active." : "The level session is not active.";
-  out += playtime;
-  out += DescribeSoundAndHaptics();
-  out += DescribeAds();
+  if (!manager) {
+    session = " No level session (the game scene was not reached)." + session;
+    return summary;
+  }
+  session = (manager->isLevelActive ? " The level session is active." : " The level session is not active.") + session;
+  std::string& progress = summary.progress;
   if (InventoryManager::instance) {
     const auto gold = InventoryManager::Resources::GetAvailable(ResourceType::Gold);
-    out += " Gold in the inventory: " + std::to_string(gold.amount) + ".";
+    progress += " Gold in the inventory: " + std::to_string(gold.amount) + ".";
   }
   if (PlayerAccessor* player = PlayerAccessor::instance.Get()) {
     char walk[128];
     std::snprintf(walk, sizeof walk, " The player walked %.1f m", Facts().walked);
-    out += walk;
+    session += walk;
     const MapManager* maps = MapManager::instance.Get();
     PlayerPointLight* torch = player->pointLight.Get();
     if (torch && maps && maps->IsAtMap()) {  // at the base the torch is out
       std::snprintf(walk, sizeof walk, "; torch fuel %.1f (%.0f %%), lit range %.1f", torch->remainingDistance,
                     torch->GetRemainingRatio() * 100.0f, torch->GetRange());
-      out += walk;
+      session += walk;
     }
-    out += ".";
+    session += ".";
     if (const MapController* map = maps ? maps->GetActiveMap() : nullptr) {  // in the map's own frame
       const engine::Vector3 at = player->transform()->position() - map->transform()->position();
       std::snprintf(walk, sizeof walk, " On the map the player stands at x %.1f, z %.1f.", at.x, at.z);
-      out += walk;
+      session += walk;
     }
     if (PlayerBag* bag = player->bag.Get()) {
-      out += " The bag carries";
-      if (bag->carriedItems.empty()) out += " nothing";
+      progress += " The bag carries";
+      if (bag->carriedItems.empty()) progress += " nothing";
       for (size_t i = 0; i < bag->carriedItems.size(); ++i)
-        out += (i ? ", " : " ") + std::to_string(bag->carriedItems[i].amount) + " " +
-               bag->carriedItems[i].GetDisplayInfo().name;
-      out += ".";
+        progress += (i ? ", " : " ") + std::to_string(bag->carriedItems[i].amount) + " " +
+                    bag->carriedItems[i].GetDisplayInfo().name;
+      progress += ".";
     }
   }
   if (StatManager* stats = StatManager::instance.Get()) {
-    out += " Stat levels:";
+    progress += " Stat levels:";
     for (size_t i = 0; i < stats->stats.size(); ++i)
-      out += (i ? ", " : " ") + StatManager::StatTypeName(stats->stats[i].type) + " " +
-             std::to_string(stats->stats[i].GetLevel());
-    out += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
-           std::to_string(Facts().goldSpent) + ".";
+      progress += (i ? ", " : " ") + StatManager::StatTypeName(stats->stats[i].type) + " " +
+                  std::to_string(stats->stats[i].GetLevel());
+    progress += ". Upgrades bought: " + std::to_string(Facts().upgrades) + ", gold spent on them: " +
+                std::to_string(Facts().goldSpent) + ".";
   }
+  progress += " Exchanges: " + std::to_string(Facts().exchanges) + " (" + std::to_string(Facts().exchangedGold) +
+              " gold gained).";
   if (TutorialManager::instance) {
     const TutorialManager::TutorialState state = TutorialManager::ReadState();
-    out += state == TutorialManager::TutorialState::Done
-               ? std::string(" Tutorial: done.")
-               : " Tutorial: step " + TutorialManager::StateName(state) + " (" + std::to_string(int(state)) + ").";
+    progress += state == TutorialManager::TutorialState::Done
+                    ? std::string(" Tutorial: done.")
+                    : " Tutorial: step " + TutorialManager::StateName(state) + " (" + std::to_string(int(state)) + ").";
   }
-  out += DescribeMapsAndDeaths();
-  out += DescribeEnemies();
+  progress += DescribeMapsAndDeaths();
+  std::string& fight = summary.fight;
+  fight += DescribeEnemies();
   if (Facts().mapEntered) {
     const CombatTally& tally = CombatTally::Get();
-    out += " Enemies spawned: " + std::to_string(tally.enemiesSpawned) + ", killed: " +
-           std::to_string(tally.enemiesKilled) + "; nightmares spawned: " + std::to_string(tally.nightmaresSpawned) +
-           "; arrows shot: " + std::to_string(tally.arrowsShot) + ".";
-    out += DescribeMinimap();
+    fight += " Enemies spawned: " + std::to_string(tally.enemiesSpawned) + ", killed: " +
+             std::to_string(tally.enemiesKilled) + "; nightmares spawned: " + std::to_string(tally.nightmaresSpawned) +
+             "; arrows shot: " + std::to_string(tally.arrowsShot) + ".";
+    summary.screens += DescribeMinimap();
   }
+  summary.screens += " Settings popup opened: " + std::to_string(Facts().settingsOpened) +
+                     (Facts().settingsOpened == 1 ? " time." : " times.");
   if (Facts().touches > 0) {
     char stick[96];
     std::snprintf(stick, sizeof stick, " Touches on the surface: %d; the joystick's largest deflection: %.2f.",
                   Facts().touches, Facts().maxStick);
-    out += stick;
+    session += stick;
   }
-  return out;
+  return summary;
 }
 
 }  // namespace game

@@ -7,6 +7,14 @@ namespace game {
 // Logs the road of a run as it goes: each scene loaded, and the level session starting; notes the
 // minutes-played milestones the SDK reports.
 void WatchRun();
-// The game's part of the run summary: one or more sentences on the state reached.
-std::string DescribeRun();
+// The game's part of the run summary, by topic; each is empty or a run of sentences, each sentence
+// starting with a space.
+struct RunSummary {
+  std::string session;      // the level session, playtime, the walk and the touches
+  std::string progress;     // inventory, bag, stats and upgrades, exchanges, tutorial, maps and deaths
+  std::string fight;        // pools, brains and the fight on the maps
+  std::string screens;      // minimap and popups
+  std::string soundAndAds;  // sounds, haptics and ads
+};
+RunSummary DescribeRun();
 }  // namespace game

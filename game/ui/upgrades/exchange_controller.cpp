@@ -41,6 +41,7 @@ void ExchangeController::OnTapExchange() {
   const Item<ItemSO> gain(gained, toItem.Get());
   inventory->AddToInventory(gain);
   if (ResourceGainAnimator* gains = ResourceGainAnimator::instance.Get()) gains->Show(gain);
+  ExchangedEvent.Raise(count, gained);
 }
 
 void ExchangeController::Reflect(engine::Visitor& v) {

@@ -2,6 +2,7 @@
 // The exchange button: turns the whole stack of one item (meat) into another (gold) at
 // exchangeRate units per unit, scaled by the MeatGold stat, and shows the gain.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/inventory/item_so.h"
@@ -20,6 +21,8 @@ class ExchangeController : public engine::Behaviour {
   engine::Ref<engine::Image> toIcon;
 
   void OnTapExchange();
+  // After an exchange: the amount given and the amount gained.
+  engine::Event<int, int> ExchangedEvent;
 
   // RoundToAmount(statValue x (rate x count)), both products in single precision.
   [[nodiscard]] static int ExchangedAmount(float statValue, float rate, int count);
