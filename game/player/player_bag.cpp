@@ -33,6 +33,8 @@ void PlayerBag::OnBaseLoaded() {
 }
 
 void PlayerBag::OnDeath() {
+  // Otherwise they would land after the deposit and reach the next base load whole.
+  CollectibleController::CollectAllInFlight(*this);
   for (Item<ItemSO>& entry : carriedItems) entry.amount = AmountAfterLoss(entry.amount, deathLossPercent);
   Deposit();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The loot the player carries on a map, one entry per item in order of first pickup. It is emptied
 // into the inventory at each base load; on death a share of each amount is lost first and the rest
-// goes into the inventory at once. Every emptied entry also shows its gain banner.
+// goes into the inventory at once. Both take in the pickups still flying first. Every emptied entry
+// also shows its gain banner.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,7 +23,7 @@ class PlayerBag : public engine::Behaviour {
   void AddItem(const Item<ItemSO>& itemToAdd);
   // Pickups still flying are put in first, then everything goes to the inventory.
   void OnBaseLoaded();
-  // The loss rule, then the deposit.
+  // Pickups still flying are put in first, then the loss rule, then the deposit.
   void OnDeath();
 
   // RoundToAmount((1 - share) x amount) in single precision, the share clamped to 0..1.

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "game/enemies/enemy_movement.h"
 #include "game/enemies/nightmare_spawn_manager.h"
+#include "game/player/player_bag.h"
 #include "game/ui/popups/toast_message_popup.h"
 
 using namespace engine;
@@ -91,6 +92,17 @@ TEST_F(NightmareTest, DimLightSpawnsAtItsDelayFourUnitsOutUpToTheMaximum) {
   manager->activeEnemies[0]->unit->TakeDamage(1e6f);
   Step();
   EXPECT_EQ(manager->activeEnemies.size(), 3u) << "the waiting timer was not advanced: a gap is filled at once";
+}
+
+TEST_F(NightmareTest, AKilledNightmareDropsItsShadowEssenceIntoTheBag) {
+  SetLight(3);
+  ASSERT_TRUE(RunUntil([&] { return !manager->activeEnemies.empty(); }, 60 * 4));
+  Step();  // its start step
+  ASSERT_TRUE(enemytest::Drops().empty());
+  manager->activeEnemies[0]->unit->TakeDamage(1e6f);
+  EXPECT_EQ(enemytest::DroppedItems(enemytest::Drops()), (std::multiset<std::string>{"items/shadow_essence x1"}));
+  ASSERT_TRUE(RunUntil([&] { return !player->bag->carriedItems.empty(); }, 120));
+  EXPECT_EQ(player->bag->carriedItems[0].data->path(), "items/shadow_essence");
 }
 
 TEST_F(NightmareTest, ABonfireClearsThemInTheSameFrameAndReArmsTheWarning) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "combat_test.h"
 #include "game/enemies/enemy_movement.h"
@@ -122,12 +123,34 @@ TEST_F(CombatTest, AnArrowDropsATargetThatWentBackToItsPoolAndCameOutAgain) {
 
 TEST_F(CombatTest, AnArrowAtItsLifetimeEndsWithoutDamage) {
   attack->SetEnabled(false);
-  game::EnemyPoolable* wolf = Spawn(Still(), NearPlayer(Vector3(0, 0, 40)));
+  game::EnemyPoolable* wolf = Spawn(Still(), NearPlayer(Vector3(0, 0, 9)));
   ASSERT_NE(wolf, nullptr);
-  game::PlayerProjectile* arrow = Fire(NearPlayer(Vector3(0, 0.6f, 0)), wolf, 5);
-  StepSeconds(arrow->lifetime + 0.1);
+  Step();
+  const Vector3 from = NearPlayer(Vector3(0, 0.6f, 0));
+  auto* arrow = pools->Request<game::PlayerProjectile>(attack->projectileRecipe.Get());
+  ASSERT_NE(arrow, nullptr);
+  // Its life ends halfway: without the end it would reach the wolf.
+  const float reachTime = playertest::Flat(wolf->transform()->position() - from) / arrow->speed;
+  arrow->lifetime = reachTime * 0.5f;
+  arrow->Initialize(from, wolf, 5);
+  StepSeconds(arrow->lifetime - 0.05);
+  ASSERT_FALSE(arrow->insidePool) << "still flying before its lifetime";
+  StepSeconds(0.1);
   EXPECT_TRUE(arrow->insidePool);
+  StepSeconds(reachTime);
   EXPECT_FLOAT_EQ(wolf->unit->GetCurrentHealth(), 30.0f);
+}
+
+TEST_F(CombatTest, AnArrowGoesBackToItsPoolEvenWhenADeathHandlerThrows) {
+  attack->SetEnabled(false);
+  game::EnemyPoolable* hare = Spawn(Hare(), NearPlayer(Vector3(0, 0, 4)));
+  ASSERT_NE(hare, nullptr);
+  hare->unit->DeathEvent.Subscribe([](game::EnemyUnit::DamageEventArgs) { throw std::runtime_error("handler broke"); });
+  Step();
+  game::PlayerProjectile* arrow = Fire(NearPlayer(Vector3(0, 0.6f, 0)), hare, 100);
+  ASSERT_TRUE(RunUntil([&] { return hare->insidePool; }, 60)) << log.Dump();
+  EXPECT_TRUE(log.Contains("handler broke")) << log.Dump();
+  EXPECT_TRUE(arrow->insidePool) << "a throwing handler kept the arrow flying";
 }
 
 }  // namespace

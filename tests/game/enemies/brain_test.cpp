@@ -62,6 +62,23 @@ TEST_F(BrainTest, AChaseStartsAtExactlyTheChaseRangeAndTheFirstFrameStillGoesToT
   EXPECT_LT(playertest::Flat(agent->destination() - player), 0.5f);
 }
 
+TEST_F(BrainTest, AChaseTurnsIntoAnAttackOnlyStrictlyInsideTheAttackRange) {
+  Aggressive* brain = SpawnWolf();
+  ASSERT_NE(brain, nullptr);
+  const Vector3 player = Away(brain, 2);
+  const float at = Flat(brain, player);
+  struct Case {
+    float attackRange;
+    Aggressive::State next;
+  };
+  for (const Case c : {Case{at, Aggressive::State::Chase}, {std::nextafter(at, 10.0f), Aggressive::State::Attack}}) {
+    brain->SetState(Aggressive::State::Chase);
+    brain->attackRange = c.attackRange;
+    Update(brain, player);
+    EXPECT_EQ(brain->currentState, c.next) << "attack range " << c.attackRange << ", player at " << at;
+  }
+}
+
 TEST_F(BrainTest, AHitWhileWanderingForcesThreeSecondsOfChaseAndAHitWhileChasingAddsNothing) {
   Aggressive* brain = SpawnWolf();
   const Vector3 far = Away(brain, 25);
@@ -166,15 +183,14 @@ TEST_F(BrainTest, TheLocatorFindsTheNearestOnTheFlatStrictlyInRangeAndKeepsTheLo
   ASSERT_TRUE(a && b);
   Step(3);
   ASSERT_EQ(system->count(), 2);
+  // Cached positions the test sets, so the two are exactly as far from `mid`, at other heights.
+  const Vector3 pa(10, 0.3f, 4), pb(6, -0.2f, 4), mid(8, 40, 4);
+  system->positions[size_t(a->brain->GetSystemIndex())] = pa;
+  system->positions[size_t(b->brain->GetSystemIndex())] = pb;
   const auto& loc = system->locator;
-  const Vector3 pa = system->positions[size_t(a->brain->GetSystemIndex())];
-  const Vector3 pb = system->positions[size_t(b->brain->GetSystemIndex())];
-  const Vector3 mid((pa.x + pb.x) * 0.5f, 40.0f, (pa.z + pb.z) * 0.5f);  // far above: height is ignored
   EXPECT_EQ(loc.LocateClosestEnemy(mid, 0), nullptr);
   game::EnemyPoolable* lower = a->brain->GetSystemIndex() < b->brain->GetSystemIndex() ? a : b;
-  if (std::fabs((pa - mid).x) == std::fabs((pb - mid).x) && std::fabs((pa - mid).z) == std::fabs((pb - mid).z)) {
-    EXPECT_EQ(loc.LocateClosestEnemy(mid, -1), lower);
-  }
+  EXPECT_EQ(loc.LocateClosestEnemy(mid, -1), lower);
   const Vector3 nearA = pa + Vector3(0.5f, 30, 0);
   EXPECT_EQ(loc.LocateClosestEnemy(nearA, -1), a);
   EXPECT_EQ(loc.LocateClosestEnemy(nearA, 0.5f), nullptr);  // exactly at the range: not inside it

@@ -18,7 +18,8 @@
 
 using namespace engine;
 using enemytest::EnemyTest;
-using enemytest::TestCollectible;
+using enemytest::Drops;
+using enemytest::DroppedItems;
 
 namespace {
 
@@ -49,14 +50,11 @@ TEST_F(EnemyTest, AWolfOnTheForestChasesAttacksTakesHitsDiesAndDrops) {
   const auto labels = ShownLabels();
   EXPECT_NE(std::find(labels.begin(), labels.end(), "10"), labels.end());
   EXPECT_NE(std::find(labels.begin(), labels.end(), "25"), labels.end());
-  const auto& drops = TestCollectible::Drops();
-  ASSERT_EQ(drops.size(), 2u);
-  EXPECT_EQ(drops[0].item, "items/meat");
-  EXPECT_EQ(drops[1].item, "items/fang");
-  EXPECT_EQ(drops[1].amount, 1);
-  for (const auto& d : drops) {
-    EXPECT_FLOAT_EQ(d.landing.y, 1.0f);
-    EXPECT_LE(playertest::Flat(d.landing - wolf->transform()->position()), 4.0f + 1e-4f);
+  const auto drops = Drops();
+  EXPECT_EQ(DroppedItems(drops), (std::multiset<std::string>{"items/meat x2", "items/fang x1"}));
+  for (const auto* d : drops) {
+    EXPECT_FLOAT_EQ(d->end.y, 1.0f);
+    EXPECT_LE(playertest::Flat(d->end - wolf->transform()->position()), 4.0f + 1e-4f);
   }
   Step(2);
   EXPECT_EQ(system->count(), 0);
@@ -157,7 +155,7 @@ TEST_F(EnemyTest, BadConfigsAreRefusedNamingTheField) {
   none.mobRecipe = nullptr;
   EXPECT_EQ(none.Problem().rfind("mobRecipe:", 0), 0u);
   game::MobConfig notEnemy = Wolf();
-  notEnemy.mobRecipe = Content::LoadAsset<zelto::PoolRecipe>("pools/test_collectible");
+  notEnemy.mobRecipe = Content::LoadAsset<zelto::PoolRecipe>("pools/collectible");
   EXPECT_NE(notEnemy.Problem().find("not an EnemyPoolable"), std::string::npos);
   Step(2);
   EXPECT_EQ(system->count(), 0);

@@ -1,44 +1,43 @@
 #pragma once
 // The game scene with the player on the forest map, the enemies' pools made as the game's pooler
-// will make them, a stand-in collectible that records what it was handed, and spawning as a
-// spawner does it.
+// will make them, and spawning as a spawner does it.
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content.h"
+#include "engine/core/find.h"
 #include "engine/core/type_info.h"
 #include "foundation/pooling/pooling_manager.h"
+#include "foundation/shaders/zelto_material_overrider.h"
 #include "game/combat/player_attack.h"
 #include "game/enemies/aggressive_brain.h"
-#include "game/enemies/collectible.h"
 #include "game/enemies/coward_brain.h"
 #include "game/enemies/enemy_poolable.h"
 #include "game/enemies/enemy_update_system.h"
+#include "game/player/collectible_controller.h"
 #include "game/player/player_test.h"
 #include "game/world/vector3_extensions.h"
 
 namespace enemytest {
 
-// Records every hand-out; returns to its pool at once.
-class TestCollectible : public zelto::StandardPoolable, public game::ICollectible {
-  ENGINE_OBJECT(TestCollectible, zelto::StandardPoolable)
- public:
-  struct Drop {
-    engine::Vector3 landing;
-    engine::Vector3 start;
-    std::string item;
-    int amount;
-  };
-  static std::vector<Drop>& Drops() {
-    static std::vector<Drop> drops;
-    return drops;
-  }
-  void Initialize(const engine::Vector3& landingPoint, const game::Item<game::ItemSO>& item) override {
-    Drops().push_back({landingPoint, transform()->position(), item.data ? item.data->path() : "", item.amount});
-  }
-};
+// The pickups out of their pool and still on their way to the player.
+inline std::vector<game::CollectibleController*> Drops() {
+  std::vector<game::CollectibleController*> out;
+  for (auto* pickup : engine::FindObjectsOfType<game::CollectibleController>())
+    if (!pickup->insidePool) out.push_back(pickup);
+  return out;
+}
+// What those pickups carry, as "path xN".
+inline std::multiset<std::string> DroppedItems(const std::vector<game::CollectibleController*>& drops) {
+  std::multiset<std::string> items;
+  for (const auto* d : drops)
+    items.insert((d->carriedItems.data ? d->carriedItems.data->path() : "none") + " x" +
+                 std::to_string(d->carriedItems.amount));
+  return items;
+}
 
 inline game::Item<game::ItemSO> ItemOf(const char* path, int amount) {
   return {amount, engine::Content::LoadAsset<game::ItemSO>(path)};
@@ -47,20 +46,6 @@ inline game::Item<game::ItemSO> ItemOf(const char* path, int amount) {
 class EnemyTest : public playertest::PlayerTest {
  protected:
   void PrepareContent() override {
-    engine::TypeRegistry::Add<TestCollectible>();
-    TestCollectible::Drops().clear();
-    WriteContent("prefabs/test_collectible.prefab.json",
-                 R"({"root": {"id": 1, "name": "TestCollectible", "components": [{"type": "TestCollectible"}]}})");
-    WriteContent("assets/pools/test_collectible.asset.json",
-                 R"({"type": "PoolRecipe", "startingPoolSize": 8, "poolablePrefab": {"prefab": "test_collectible"}})");
-    // The drops go to a stand-in that records them.
-    for (const char* kind : {"wolf", "hare", "bear", "spitter", "lobber", "bat", "nightmare"}) {
-      const std::string file = std::string("prefabs/enemy_") + kind + ".prefab.json";
-      nlohmann::json doc = engine::Content::ReadJson(file);
-      for (auto& c : doc["root"]["components"])
-        if (c["type"] == "EnemyItemDropper") c["collectibleRecipe"] = {{"asset", "pools/test_collectible"}};
-      WriteContent(file, doc.dump());
-    }
     // Only the enemies a test makes itself, unless it is about the maps' own.
     if (!withSpawners)
       for (const char* map : {"prefabs/map_forest.prefab.json", "prefabs/map_caves.prefab.json"}) {
@@ -83,7 +68,7 @@ class EnemyTest : public playertest::PlayerTest {
     ASSERT_NE(pools, nullptr);
     // Without the maps' spawners the game's pooler makes fewer pools than these tests use.
     for (const char* recipe : {"pools/enemy_wolf", "pools/enemy_hare", "pools/enemy_bear", "pools/enemy_hit_fx",
-                               "pools/enemy_death_fx", "pools/test_collectible"}) {
+                               "pools/enemy_death_fx", "pools/collectible"}) {
       auto* r = engine::Content::LoadAsset<zelto::PoolRecipe>(recipe);
       if (!pools->HasPool(r)) pools->CreatePool(r, nullptr);
     }
@@ -127,6 +112,23 @@ class EnemyTest : public playertest::PlayerTest {
     auto* enemy = pools->Request<game::EnemyPoolable>(config.mobRecipe.Get());
     if (!enemy || !enemy->Initialize(p, p, config)) return nullptr;
     return enemy;
+  }
+  // Each overrider's "_pulse" one frame into each half of a 0.05 s flash, over the first five.
+  std::vector<std::vector<float>> PulseTraces(const std::vector<engine::Ref<zelto::ZeltoMaterialOverrider>>& overriders) {
+    std::vector<std::vector<float>> traces(overriders.size());
+    for (int frames : {1, 3, 3, 3, 3}) {
+      Step(frames);
+      for (size_t i = 0; i < overriders.size(); ++i) traces[i].push_back(overriders[i]->GetPulse());
+    }
+    return traces;
+  }
+  // The instances of that recipe's pool now out of it.
+  std::vector<zelto::StandardPoolable*> OutOf(const char* recipe) const {
+    const zelto::Pool* pool = pools->GetPool(engine::Content::LoadAsset<zelto::PoolRecipe>(recipe));
+    std::vector<zelto::StandardPoolable*> out;
+    for (auto* p : engine::FindObjectsOfType<zelto::StandardPoolable>())
+      if (pool && p->pool == pool && !p->insidePool) out.push_back(p);
+    return out;
   }
   // A point `offset` from the player, horizontally.
   engine::Vector3 NearPlayer(engine::Vector3 offset) const { return movement->position + offset; }

@@ -187,6 +187,32 @@ TEST_F(Inventory, FailedSaveIsNotReportedAndIsRetried) {
   EXPECT_NE(File().find(R"({"value":2,"key":"meat"})"), std::string::npos) << File();
 }
 
+TEST_F(Inventory, FailedSavesAreRetriedAfterOneThenTwoThenFourSeconds) {
+  InventoryManager* inventory = Open();
+  StepSeconds(0.2);
+  changed = 0;
+  BlockData("qv_inventoryData.zelto");
+  inventory->AddToInventory(Item<ItemSO>(2, meat));
+  auto failures = [&] { return log.Count("SaveToDisk errored out: "); };
+  // The first attempt 0.1 s after the change, then waits of 1, 2 and 4 s.
+  struct Checkpoint {
+    double at;
+    int failures;
+  };
+  double now = 0;
+  for (const Checkpoint c : {Checkpoint{0.2, 1}, {1.05, 1}, {1.25, 2}, {3.05, 2}, {3.3, 3}}) {
+    StepSeconds(c.at - now);
+    now = c.at;
+    EXPECT_EQ(failures(), c.failures) << "at " << c.at << " s";
+  }
+  UnblockData("qv_inventoryData.zelto");
+  StepSeconds(7.0 - now);
+  EXPECT_TRUE(inventory->NeedsSave()) << "no attempt before the 4 s wait is over";
+  StepSeconds(0.3);
+  EXPECT_FALSE(inventory->NeedsSave());
+  EXPECT_EQ(changed, 1);
+}
+
 TEST_F(Inventory, ResourcesAreFoundByType) {
   InventoryManager* inventory = Open({{7, gold}});
   EXPECT_EQ(InventoryManager::Resources::GetSO(ResourceType::Gold), gold);

@@ -74,6 +74,21 @@ TEST_F(Bag, DeathKeepsTheRestOfEachStackAndDepositsItAllWithBanners) {
   EXPECT_EQ(gains->SlotView(2)->countText->text, "+0") << "a zero amount still shows its banner";
 }
 
+TEST_F(Bag, DeathTakesInPickupsStillFlyingBeforeTheLoss) {
+  OnAMap();
+  StepSeconds(0.5);
+  const int bones = Held("bone");
+  const Vector3 far = player->movement->position + Vector3(30, 0, 0);
+  CollectibleController* pickup = Drop(far, far, Stack(5, "bone"));
+  Step();
+  player->unit->TakeDamage(1e6f);
+  EXPECT_EQ(Held("bone"), bones + 2) << "the flying 5 lose their share with the rest";
+  EXPECT_FALSE(pickup->gameObject()->activeSelf()) << "back in its pool";
+  StepSeconds(2);
+  game::MapManager::instance->LoadBase();
+  EXPECT_EQ(Held("bone"), bones + 2) << "nothing reaches the base whole";
+}
+
 TEST_F(Bag, ABaseLoadDepositsEvenAnEmptyBagAndTakesInPickupsStillFlying) {
   OnAMap();
   StepSeconds(0.5);
