@@ -118,17 +118,19 @@ void ClosestEnemy(benchmark::State& state) {
 void ClosestEnemyBaseline(benchmark::State& state) {
   World& w = Make(int(state.range(0)));
   const std::vector<engine::Vector3> positions = w.positions;
+  const engine::Vector3* at = positions.data();
+  const int n = int(positions.size());
   float x = 0;
   for (auto _ : bench::Loop(state)) {
     float best = 8.0f * 8.0f;
     int found = -1;
-    for (size_t i = 0; i < positions.size(); ++i) {
-      const float dx = positions[i].x - x, dz = positions[i].z - 37.0f;
+    // The plain scan: most positions are farther than the best so far and cost a compare.
+    for (int i = 0; i < n; ++i) {
+      const float dx = at[i].x - x, dz = at[i].z - 37.0f;
       const float d = dx * dx + dz * dz;
-      if (d < best) {
-        best = d;
-        found = int(i);
-      }
+      if (!(d < best)) continue;
+      best = d;
+      found = i;
     }
     benchmark::DoNotOptimize(found);
     x = x > 190 ? 0 : x + 1.5f;

@@ -20,12 +20,28 @@ AnimationModule& AnimationModule::Get() {
   return module;
 }
 
-bool AnimationModule::SeenBy(const Animator& animator, const Camera& camera) {
-  renderers_.clear();
-  animator.gameObject()->GetComponentsInChildren(renderers_);
-  for (const Renderer* r : renderers_)
-    if (r->enabled() && camera.Sees(WorldBounds(*r))) return true;
+namespace {
+
+// Runs every frame for every culled animator: the type test reads the type record, not the
+// cast machinery, and the walk stops at the first renderer seen.
+bool AnyRendererSeen(const GameObject& go, const Camera& camera) {
+  if (!go.activeInHierarchy()) return false;
+  const TypeInfo& rendererType = Renderer::StaticType();
+  for (const auto& c : go.components()) {
+    if (!c->GetType().IsA(rendererType)) continue;
+    const auto& r = static_cast<const Renderer&>(*c);
+    if (r.enabled() && camera.Sees(WorldBounds(r))) return true;
+  }
+  const Transform* t = go.transform();
+  for (int i = 0, n = t->childCount(); i < n; ++i)
+    if (AnyRendererSeen(*t->GetChild(i)->gameObject(), camera)) return true;
   return false;
+}
+
+}  // namespace
+
+bool AnimationModule::SeenBy(const Animator& animator, const Camera& camera) {
+  return AnyRendererSeen(*animator.gameObject(), camera);
 }
 
 void AnimationModule::OnFrame() {

@@ -13,7 +13,6 @@ namespace engine {
 class Animator;
 class AimConstraint;
 class Camera;
-class Renderer;
 
 class AnimationModule final : public EngineModule {
  public:
@@ -46,9 +45,8 @@ class AnimationModule final : public EngineModule {
     bool holes_ = false;
   };
 
-  bool SeenBy(const Animator& animator, const Camera& camera);
+  static bool SeenBy(const Animator& animator, const Camera& camera);
 
-  std::vector<Renderer*> renderers_;  // reused by SeenBy
   LiveList<Animator> animators_;
   LiveList<AimConstraint> constraints_;
 };

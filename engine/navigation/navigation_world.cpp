@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -41,6 +42,14 @@ bool Pending(unsigned char state) {
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
+// An agent whose desired speed this frame is 0 has a zero desired velocity, and the avoidance
+// sampling around it can only answer zero: skipping it changes nothing and saves the most costly
+// part of the crowd update. Without a target the crowd keeps the last desired speed and velocity.
+bool StandsStill(const dtCrowdAgent* ag, const dtCrowdAgentParams& next) {
+  if (ag->targetState != DT_CROWDAGENT_TARGET_NONE) return next.maxSpeed == 0.0f;
+  return ag->desiredSpeed == 0.0f && ag->dvel[0] == 0.0f && ag->dvel[2] == 0.0f;
+}
+
 }  // namespace
 
 NavigationWorld& NavigationWorld::Get() {
@@ -62,6 +71,7 @@ void NavigationWorld::Create() {
   filterMasks_[0] = 0xffff;
   filterCount_ = 1;
   attachedCount_ = 0;
+  ++meshVersion_;
   mesh_ = dtAllocNavMesh();
   dtNavMeshParams params{};
   params.orig[0] = -kHalfWorld;
@@ -120,6 +130,7 @@ NavMeshDataHandle NavigationWorld::AddMesh(const NavMeshBuildSettings& settings,
   while (slot < meshes_.size() && meshes_[slot].live) ++slot;
   if (slot == meshes_.size()) meshes_.emplace_back();
   MeshRec& m = meshes_[slot];
+  ++meshVersion_;
   m.live = true;
   m.tile = ref;
   m.layer = layer;
@@ -141,6 +152,7 @@ void NavigationWorld::RemoveMesh(NavMeshDataHandle handle) {
     if (!first || mesh_->decodePolyIdTile(first) == tileIndex) Detach(s);
   }
   mesh_->removeTile(tileRef, nullptr, nullptr);
+  ++meshVersion_;
   m.live = false;
   m.tile = 0;
   m.layer = -1;
@@ -387,10 +399,12 @@ bool NavigationWorld::SetDestination(NavMeshAgent* a, const Vector3& target) {
   }
   dtCrowdAgent* ag = crowd_->getEditableAgent(r.crowdIndex);
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
-  dtPolyRef ref = 0;
-  float point[3];
-  query_->findNearestPoly(F(target), NavMesh::kPointSearchExtents, filter, &ref, point);
-  if (!ref) return false;
+  uint64_t nearestRef = 0;
+  Vector3 nearest;
+  NearestForCrowd(target, ag->params.queryFilterType, nearestRef, nearest);
+  if (!nearestRef) return false;
+  const auto ref = dtPolyRef(nearestRef);
+  const float* point = F(nearest);
   // Following a moving target: shift the path's end rather than plan anew every frame.
   if (r.hasDestination && Vector3::Distance(V(point), r.destination) <= kRetargetDistance) {
     if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial) {
@@ -414,6 +428,19 @@ bool NavigationWorld::SetDestination(NavMeshAgent* a, const Vector3& target) {
   r.destination = V(point);
   r.hasDestination = true;
   return true;
+}
+
+void NavigationWorld::NearestForCrowd(const Vector3& target, int filterIndex, uint64_t& ref, Vector3& point) {
+  Nearest& n = nearest_;
+  // The same bits, not Vector3's approximate ==: the answer must be the one the query would give.
+  if (n.filterIndex != filterIndex || n.meshVersion != meshVersion_ || std::memcmp(&n.target, &target, sizeof target) != 0) {
+    dtPolyRef found = 0;
+    float at[3] = {0, 0, 0};
+    query_->findNearestPoly(F(target), NavMesh::kPointSearchExtents, crowd_->getFilter(filterIndex), &found, at);
+    n = {target, filterIndex, meshVersion_, found, V(at)};
+  }
+  ref = n.ref;
+  point = n.point;
 }
 
 void NavigationWorld::ResetPath(NavMeshAgent* a) {
@@ -508,6 +535,7 @@ void NavigationWorld::OnFrame() {
       params.maxSpeed = 0.0f;
       params.maxAcceleration = 1e9f;
     }
+    if (StandsStill(crowd_->getAgent(r.crowdIndex), params)) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     crowd_->updateAgentParameters(r.crowdIndex, &params);
   }
   crowd_->update(dt, nullptr);

@@ -88,6 +88,9 @@ class NavigationWorld final : public EngineModule {
   void EnsureCrowd(int agents, float radius);
   void WriteTransform(uint32_t slot, float dt);
   float PathLength(const dtCrowdAgent* ag, bool toEndOnly) const;
+  // The point nearest `target` on the mesh for a crowd filter (ref 0: none near). Many agents
+  // chase one point: the last answer is kept until the point, the filter or the meshes change.
+  void NearestForCrowd(const Vector3& target, int filterIndex, uint64_t& ref, Vector3& point);
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
@@ -100,6 +103,14 @@ class NavigationWorld final : public EngineModule {
   std::vector<uint32_t> freeAgents_;
   std::array<int, 16> filterMasks_{};  // the area mask of each crowd filter; 0: unused
   int filterCount_ = 0;
+  uint64_t meshVersion_ = 0;  // counts mesh additions and removals
+  struct Nearest {
+    Vector3 target;
+    int filterIndex = -1;  // -1: nothing kept
+    uint64_t meshVersion = 0;
+    uint64_t ref = 0;
+    Vector3 point;
+  } nearest_;
 };
 
 }  // namespace nav

@@ -53,7 +53,11 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject* oa, const btCollisionObje
     }
     return s;
   };
-  const Side a = describe(oa), b = describe(ob);
+  // Bodies without solid colliders (carriers of triggers) are the most common refusal: no layers.
+  const Side a = describe(oa);
+  if (!a.layers) return false;
+  const Side b = describe(ob);
+  if (!b.layers) return false;
   if (a.body && a.body == b.body) return false;  // parts of one body never touch each other
   if (!(a.layers & b.collidesWith) || !(b.layers & a.collidesWith)) return false;
   // A trigger needs a body on either side; a collision needs a dynamic body on either side.

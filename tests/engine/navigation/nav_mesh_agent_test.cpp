@@ -139,6 +139,23 @@ TEST_F(Agents, RemovingAMeshDetachesOnlyTheAgentsOnIt) {
   EXPECT_NEAR(onA->transform()->position().y, 0.5f, 0.1f) << "on the new mesh, not the old";
 }
 
+TEST_F(Agents, AgentsSentToOnePointFindItOnTheMeshesLoadedNow) {
+  const NavMeshDataHandle low = Build(Floor(Vector3::zero, 10));
+  NavMeshAgent* first = Agent("First", Vector3(-2, 0, 0));
+  NavMeshAgent* second = Agent("Second", Vector3(2, 0, 0));
+  const Vector3 point(3, 0.4f, 3);
+  ASSERT_TRUE(first->SetDestination(point));
+  ASSERT_TRUE(second->SetDestination(point));
+  EXPECT_EQ(first->destination(), second->destination());
+  EXPECT_NEAR(first->destination().y, 0.0f, 0.1f);
+
+  NavMesh::RemoveData(low);
+  ASSERT_TRUE(Build(Floor(Vector3(0, 0.8f, 0), 10)).valid());
+  ASSERT_TRUE(first->isOnNavMesh());
+  ASSERT_TRUE(first->SetDestination(point));
+  EXPECT_NEAR(first->destination().y, 0.8f, 0.1f) << "the point on the new mesh, not the removed one's";
+}
+
 TEST_F(Agents, DestinationReadsBackAsTheReachableEnd) {
   Triangles course = Floor(Vector3::zero, 10);
   const Triangles island = Floor(Vector3(20, 0, 0), 4);
