@@ -76,10 +76,10 @@ TEST_F(UpgradeArea, TheExchangeTurnsAllTheMeatIntoGoldAndShowsTheGain) {
   Step();
   game::ResourceGainView* banner = game::ResourceGainAnimator::instance->SlotView(0);
   ASSERT_NE(banner, nullptr);
-  EXPECT_EQ(banner->countText->text, "+5") << "10 meat at 0.5 gold each, MeatGold 1";
+  EXPECT_EQ(banner->countText->text, "+50") << "10 meat at 5 gold each, MeatGold 1";
   EXPECT_EQ(banner->nameText->text, "Gold");
   StepSeconds(0.5);
-  EXPECT_EQ(Gold(), 55);
+  EXPECT_EQ(Gold(), 100);
 
   ASSERT_TRUE(UiDriver::Click("Base/UpgradeArea/UpgradeCanvas/Exchange"));
   EXPECT_EQ(Toast(), "You need more Meat!");
