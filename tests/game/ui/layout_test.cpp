@@ -188,6 +188,10 @@ std::vector<std::string> LayoutFaults() {
       std::vector<RaycastResult> hits;
       EventSystem::RaycastAll(box.center(), hits);
       if (hits.empty() || !(hits.front().gameObject->transform()->IsChildOf(s->transform()))) continue;
+      // A tap anywhere closes a full-screen popup: what stands above it is above it by design.
+      if (box.xMin() <= 1 && box.yMin() <= 1 && box.xMax() >= float(Screen::width()) - 1 &&
+          box.yMax() >= float(Screen::height()) - 1)
+        continue;
       tappable.emplace_back(UiDriver::PathOf(s->gameObject()), box);
     }
   }
@@ -201,6 +205,7 @@ std::vector<std::string> LayoutFaults() {
 
 struct ScreenSize {
   int width, height;
+  Rect safeArea;  // empty: the whole screen
 };
 
 class Layout : public testsupport::GameTest, public ::testing::WithParamInterface<ScreenSize> {
@@ -211,12 +216,18 @@ class Layout : public testsupport::GameTest, public ::testing::WithParamInterfac
     UseProjectContent();
     // Before the load: the stick takes its rest point from the screen once, as it is created.
     Screen::SetCurrentResolution({GetParam().width, GetParam().height, {60, 1}});
+    if (GetParam().safeArea.width > 0) Screen::SetSafeArea(GetParam().safeArea);
     SceneManager::SetBuildList(Content::LoadBuildList());
     SceneManager::LoadScene(2);
     // The development console, as a development run shows it over the game.
+    Application::SetIsDevelopmentBuild(true);
     Instantiate(Content::LoadPrefab("log_console"));
     ASSERT_TRUE(RunUntil(LevelActive, 10));
     StepSeconds(1);
+  }
+  void TearDown() override {
+    Application::SetIsDevelopmentBuild(false);
+    GameTest::TearDown();
   }
   // Holds the stick (the left half of the screen) towards `direction` for `seconds`.
   void Hold(Vector2 direction, double seconds) {
@@ -249,6 +260,9 @@ TEST_P(Layout, TheBaseItsAreasAndTheSettingsPopup) {
   ASSERT_TRUE(UiDriver::Click("Base/PortalArea/PortalCanvas/MapButton"));
   StepSeconds(0.6);
   ExpectClean("the map selection");
+  ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/SafeArea/ShowButton"));
+  StepSeconds(0.6);
+  ExpectClean("the development console");
 }
 
 TEST_P(Layout, AMapItsExpandedMapAndTheFailPopup) {
@@ -269,9 +283,13 @@ TEST_P(Layout, AMapItsExpandedMapAndTheFailPopup) {
   ExpectClean("the fail popup");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Layout, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{540, 960}),
+// A phone with a notch keeps 100 pixels at the top and 60 at the bottom for itself.
+INSTANTIATE_TEST_SUITE_P(Sizes, Layout,
+                         ::testing::Values(ScreenSize{1080, 1920, {}}, ScreenSize{540, 960, {}},
+                                           ScreenSize{1080, 2220, {0, 60, 1080, 2060}}),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  (info.param.safeArea.width > 0 ? "Notched" : "");
                          });
 
 }  // namespace
