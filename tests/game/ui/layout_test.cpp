@@ -108,8 +108,9 @@ void CollectWidgets(const Transform* t, const Canvas* canvas, const Rect& canvas
     w.backdrop = w.rect.xMin() <= canvasRect.xMin() + 1 && w.rect.yMin() <= canvasRect.yMin() + 1 &&
                  w.rect.xMax() >= canvasRect.xMax() - 1 && w.rect.yMax() >= canvasRect.yMax() - 1;
     // Off the screen on purpose: the offer while it is not out, gain banners on their way in or out.
-    const auto* offer = child->gameObject()->GetComponent<game::OfferController>();
-    w.mayLeaveTheScreen = (offer && child->localPosition().x != game::OfferController::kShownX) ||
+    std::vector<game::OfferController*> offers;
+    child->gameObject()->GetComponentsInChildren(offers);
+    w.mayLeaveTheScreen = (!offers.empty() && offers[0]->transform()->localPosition().x != game::OfferController::kShownX) ||
                           child->gameObject()->GetComponent<game::ResourceGainView>();
     out.push_back(w);
   }
@@ -147,8 +148,9 @@ bool ScreenWide(const Widget& w) {
 
 // Popups (and what sorts above them) cover what lies below by design; below them, the HUD, the
 // stick and the world's canvases share the screen.
+constexpr int kPopupOrder = 10;
+
 bool SameMoment(const Widget& a, const Widget& b) {
-  constexpr int kPopupOrder = 10;
   const int ao = a.canvas->sortingOrder, bo = b.canvas->sortingOrder;
   if (ao < kPopupOrder && bo < kPopupOrder) return true;
   return a.canvas == b.canvas;
@@ -162,6 +164,8 @@ std::vector<std::string> LayoutFaults() {
   for (size_t i = 0; i < widgets.size(); ++i) {
     const Widget& a = widgets[i];
     const bool onScreenCanvas = a.canvas->renderMode != RenderMode::WorldSpace;
+    if (!onScreenCanvas && a.canvas->sortingOrder >= kPopupOrder)
+      faults.push_back(a.path + " is drawn over the popups (sorting order " + std::to_string(a.canvas->sortingOrder) + ")");
     const Rect& inside = onScreenCanvas && !a.backdrop ? safe : screen;
     if (!a.mayLeaveTheScreen && (a.rect.xMin() < inside.xMin() - 1 || a.rect.yMin() < inside.yMin() - 1 ||
                                  a.rect.xMax() > inside.xMax() + 1 || a.rect.yMax() > inside.yMax() + 1))
@@ -249,6 +253,9 @@ TEST_P(Layout, TheBaseItsAreasAndTheSettingsPopup) {
   Hold({1, 0}, 1.2);
   ASSERT_TRUE(UiDriver::Find("Base/UpgradeArea")->GetComponent<game::TriggerCanvas>()->isVisible);
   ExpectClean("the upgrade area");
+  UiDriver::Find("GameCanvas/OfferSlot/OfferButton")->GetComponent<game::OfferController>()->ShowOffer();
+  StepSeconds(0.6);
+  ExpectClean("the upgrade area with the offer out");
   ASSERT_TRUE(UiDriver::Click("HudCanvas/SafeArea/SettingsButton"));
   StepSeconds(0.6);
   ExpectClean("the settings popup over the upgrade area");
