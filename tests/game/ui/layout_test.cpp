@@ -1,9 +1,11 @@
-// The shipped screens as laid out at the reference size and at half of it: what is tappable at
-// one moment does not overlap, the HUD's and the world's panels do not cover each other, and what
+// The shipped screens as laid out at the reference size, at half of it and on a notched phone:
+// what is tappable at one moment does not overlap, the HUD's and the world's panels do not cover each other, and what
 // shows on the screen canvases lies inside the screen and its safe area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/touch_injector.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -141,9 +142,9 @@ std::string Describe(const Rect& r) {
   return buf;
 }
 
-bool ScreenWide(const Widget& w) {
-  return w.rect.xMin() <= 1 && w.rect.yMin() <= 1 && w.rect.xMax() >= float(Screen::width()) - 1 &&
-         w.rect.yMax() >= float(Screen::height()) - 1;
+bool ScreenWide(const Rect& r) {
+  return r.xMin() <= 1 && r.yMin() <= 1 && r.xMax() >= float(Screen::width()) - 1 &&
+         r.yMax() >= float(Screen::height()) - 1;
 }
 
 // Popups (and what sorts above them) cover what lies below by design; below them, the HUD, the
@@ -172,7 +173,7 @@ std::vector<std::string> LayoutFaults() {
       faults.push_back(a.path + " " + Describe(a.rect) + " leaves " + Describe(inside));
     for (size_t j = i + 1; j < widgets.size(); ++j) {
       const Widget& b = widgets[j];
-      if (!SameMoment(a, b) || ScreenWide(a) || ScreenWide(b)) continue;
+      if (!SameMoment(a, b) || ScreenWide(a.rect) || ScreenWide(b.rect)) continue;
       if (a.canvas == b.canvas && (a.backdrop || b.backdrop)) continue;
       if (Overlap(a.rect, b.rect))
         faults.push_back(a.path + " " + Describe(a.rect) + " overlaps " + b.path + " " + Describe(b.rect));
@@ -193,9 +194,7 @@ std::vector<std::string> LayoutFaults() {
       EventSystem::RaycastAll(box.center(), hits);
       if (hits.empty() || !(hits.front().gameObject->transform()->IsChildOf(s->transform()))) continue;
       // A tap anywhere closes a full-screen popup: what stands above it is above it by design.
-      if (box.xMin() <= 1 && box.yMin() <= 1 && box.xMax() >= float(Screen::width()) - 1 &&
-          box.yMax() >= float(Screen::height()) - 1)
-        continue;
+      if (ScreenWide(box)) continue;
       tappable.emplace_back(UiDriver::PathOf(s->gameObject()), box);
     }
   }
