@@ -621,7 +621,7 @@ void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material& materia
       if (pass.lightMode == tag.name) DrawPass(*shader, pass, *e, matrix, material, block, stateBlock);
 }
 
-void DrawUi(std::span<const UiVertex> triangles, Texture* texture) {
+void DrawUi(std::span<const UiVertex> triangles, Texture* texture, const Rect* scissor) {
   if (!Ready("DrawUi") || triangles.empty()) return;
   Device& d = D();
   if (!d.ui.name) {
@@ -651,7 +651,15 @@ void DrawUi(std::span<const UiVertex> triangles, Texture* texture) {
   glBindVertexArray(d.uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, d.uiVbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
+  if (scissor) {
+    // Whole pixels whose centres lie inside the rectangle.
+    const auto x0 = GLint(std::lround(scissor->xMin())), y0 = GLint(std::lround(scissor->yMin()));
+    const auto x1 = GLint(std::lround(scissor->xMax())), y1 = GLint(std::lround(scissor->yMax()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+  }
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(triangles.size()));
+  if (scissor) glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 

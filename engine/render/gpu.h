@@ -12,6 +12,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/render_context.h"
@@ -60,12 +61,13 @@ void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material& materia
               const MaterialPropertyBlock* block, int shaderPass, std::span<const ShaderTagId> tags,
               const RenderStateBlock* stateBlock);
 
-// Screen-space UI: positions in pixels of the bound target, alpha-blended, no depth.
+// Screen-space UI: positions in pixels of the bound target, alpha-blended, no depth; with a
+// scissor, only the pixels inside it (pixels of the bound target, y up) are drawn.
 struct UiVertex {
   Vector2 position;
   Vector2 uv;
   Color color;
 };
-void DrawUi(std::span<const UiVertex> triangles, Texture* texture);
+void DrawUi(std::span<const UiVertex> triangles, Texture* texture, const Rect* scissor);
 
 }  // namespace engine::gpu

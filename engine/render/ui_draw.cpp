@@ -1,6 +1,7 @@
 // The UI over the picture: root canvases (and nested ones that sort themselves) by sorting order,
 // each depth-first in hierarchy order; images as tinted sprite quads cut to their fill amount
-// (from the left), texts centred in their rectangles in DejaVu Sans.
+// (from the left), texts centred in their rectangles in DejaVu Sans; what a rectangle clip cuts
+// away is left out by the scissor test.
 #include <stb/stb_image.h>
 
 #include <algorithm>
@@ -17,22 +18,36 @@
 #include "engine/render/render_frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 namespace {
 
+// Where the UI may draw: everywhere, or inside a clip's screen rectangle.
+struct Clip {
+  bool on = false;
+  Rect rect;
+  bool operator==(const Clip& o) const {
+    return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
+                                  rect.height == o.rect.height));
+  }
+  [[nodiscard]] bool Empty() const { return on && (rect.width <= 0 || rect.height <= 0); }
+};
+
 struct Batch {
   std::vector<gpu::UiVertex> vertices;
   Texture* texture = nullptr;
+  Clip clip;
   void Flush() {
-    gpu::DrawUi(vertices, texture);
+    gpu::DrawUi(vertices, texture, clip.on ? &clip.rect : nullptr);
     vertices.clear();
   }
-  void Use(Texture* t) {
-    if (t != texture) Flush();
+  void Use(Texture* t, const Clip& c) {
+    if (t != texture || !(c == clip)) Flush();
     texture = t;
+    clip = c;
   }
 };
 
@@ -111,7 +126,7 @@ void Quad(Batch& b, const std::array<Vector2, 4>& c, float s0, float t0, float s
   b.vertices.insert(b.vertices.end(), {bl, tl, tr, bl, tr, br});
 }
 
-void DrawImage(const Image& image, const std::array<Vector2, 4>& c, const Color& color) {
+void DrawImage(const Image& image, const std::array<Vector2, 4>& c, const Color& color, const Clip& clip) {
   Batch& b = U().batch;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   Texture2D* texture = nullptr;
@@ -124,18 +139,19 @@ void DrawImage(const Image& image, const std::array<Vector2, 4>& c, const Color&
     }
   const float fill = image.fillAmount();
   if (fill <= 0) return;
-  b.Use(texture);
+  b.Use(texture, clip);
   Quad(b, c, 0, 0, fill, 1, u0, v0, u0 + (u1 - u0) * fill, v1, color);
 }
 
-void DrawText(const Text& text, const RectTransform& rect, const std::array<Vector2, 4>& c, const Color& color) {
+void DrawText(const Text& text, const RectTransform& rect, const std::array<Vector2, 4>& c, const Color& color,
+              const Clip& clip) {
   if (text.text.empty()) return;
   const FontAtlas* font = FontAtlas::ForSize(text.fontSize);
   if (!font) return;
   const Rect r = rect.rect();
   if (r.width <= 0 || r.height <= 0) return;
   Batch& b = U().batch;
-  b.Use(font->texture());
+  b.Use(font->texture(), clip);
   // Lines centred each way, in the rectangle's own units.
   int lines = 1;
   for (char ch : text.text) lines += ch == '\n';
@@ -161,7 +177,7 @@ void DrawText(const Text& text, const RectTransform& rect, const std::array<Vect
   }
 }
 
-void DrawTree(Transform* t, bool isCanvasRoot) {
+void DrawTree(Transform* t, bool isCanvasRoot, Clip clip) {
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
   if (!isCanvasRoot)
@@ -169,6 +185,11 @@ void DrawTree(Transform* t, bool isCanvasRoot) {
       if (!nested->enabled()) return;
       if (nested->overrideSorting) return;  // drawn in its own turn
     }
+  if (const auto* own = go->GetComponent<RectClip>(); own && own->enabled()) {
+    clip.rect = clip.on ? RectClip::Intersect(clip.rect, own->ScreenRect()) : own->ScreenRect();
+    clip.on = true;
+  }
+  if (clip.Empty()) return;
   if (auto* rect = dynamic_cast<RectTransform*>(t)) {
     std::array<Vector2, 4> corners;
     bool placed = false;
@@ -179,11 +200,18 @@ void DrawTree(Transform* t, bool isCanvasRoot) {
       Color color = graphic->color;
       color.a *= CanvasGroup::Evaluate(t).alpha;
       if (color.a <= 0) continue;
-      if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, corners, color);
-      else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, *rect, corners, color);
+      if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, corners, color, clip);
+      else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, *rect, corners, color, clip);
     }
   }
-  for (int i = 0; i < t->childCount(); ++i) DrawTree(t->GetChild(i), false);
+  for (int i = 0; i < t->childCount(); ++i) DrawTree(t->GetChild(i), false, clip);
+}
+
+// The clips above a canvas drawn in its own turn (one that sorts itself) still hold for it.
+Clip ClipAbove(const Canvas& canvas) {
+  Clip clip;
+  if (const Transform* above = canvas.transform()->parent()) clip.on = RectClip::ScreenClipOf(above, clip.rect);
+  return clip;
 }
 
 }  // namespace
@@ -199,7 +227,8 @@ void RenderFrame::DrawCanvases() {
     for (size_t j = i; j > 0 && u.canvases[j - 1]->sortingOrder > u.canvases[j]->sortingOrder; --j)
       std::swap(u.canvases[j - 1], u.canvases[j]);
   u.batch.texture = nullptr;
-  for (Canvas* c : u.canvases) DrawTree(c->transform(), true);
+  u.batch.clip = Clip{};
+  for (Canvas* c : u.canvases) DrawTree(c->transform(), true, ClipAbove(*c));
   u.batch.Flush();
 }
 

@@ -43,13 +43,21 @@ Canvas* Canvas::Of(const Transform* t) {
   return nullptr;
 }
 
+float Canvas::scaleFactor() const {
+  if (renderMode == RenderMode::WorldSpace || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+  const float s = std::min(float(Screen::width()) / referenceResolution.x, float(Screen::height()) / referenceResolution.y);
+  // A screen of no size would give the canvas no scale, and its children no inverse.
+  return s > 0 ? s : 1.0f;
+}
+
 void Canvas::FitToScreen() {
   auto* rt = dynamic_cast<RectTransform*>(transform());
   if (!rt || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   const float w = float(Screen::width()), h = float(Screen::height());
+  const float s = scaleFactor();
   rt->SetPivot(Vector2(0.5f, 0.5f));
-  rt->SetSizeDelta(Vector2(w, h));
-  if (rt->localScale() != Vector3::one) rt->SetLocalScale(Vector3::one);
+  rt->SetSizeDelta(Vector2(w / s, h / s));
+  if (const Vector3 scale(s, s, s); rt->localScale() != scale) rt->SetLocalScale(scale);
   if (rt->rotation() != Quaternion::identity) rt->SetRotation(Quaternion::identity);
   const Vector3 centre(w / 2, h / 2, 0);
   const Vector3 at = rt->position();
@@ -99,6 +107,7 @@ void Canvas::Reflect(Visitor& v) {
   v.Field("renderMode", renderMode);
   v.Field("sortingOrder", sortingOrder);
   v.Field("overrideSorting", overrideSorting);
+  v.Field("referenceResolution", referenceResolution);
 }
 
 CanvasGroup::State CanvasGroup::Evaluate(const Transform* t) {

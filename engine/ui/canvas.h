@@ -2,9 +2,12 @@
 // UI canvases and canvas groups.
 //
 // A canvas draws the UI objects below it. A root canvas (no canvas above it) in a screen-space
-// mode fills the screen: its rectangle is the screen's size and sits at the screen's centre, so
-// world positions below it are screen pixels (y up from the bottom-left corner). ScreenSpaceCamera
-// is drawn as ScreenSpaceOverlay. A disabled canvas hides everything below it.
+// mode fills the screen and sits at the screen's centre, so world positions below it are screen
+// pixels (y up from the bottom-left corner). Its units are pixels, or, with a reference
+// resolution, the units of a screen of that size: the canvas is scaled by the smaller of the two
+// ratios of the screen to it, so the content laid out for that screen shows whole and alike on
+// any other, and its rectangle spans the screen in those units (the longer way gains room).
+// ScreenSpaceCamera is drawn as ScreenSpaceOverlay. A disabled canvas hides everything below it.
 //
 // Drawing order: root canvases (and nested canvases with overrideSorting) by sortingOrder, ties
 // in hierarchy order; within one, depth-first in hierarchy order, so later siblings are drawn on
@@ -39,6 +42,11 @@ class Canvas : public Behaviour {
   int sortingOrder = 0;
   // A nested canvas sorted by its own sortingOrder instead of drawing in its parent canvas's order.
   bool overrideSorting = false;
+  // The screen size the content below is laid out for; zero keeps one unit a pixel.
+  Vector2 referenceResolution;
+
+  // Screen pixels per canvas unit of a screen-space root canvas (1 for a world-space canvas).
+  [[nodiscard]] float scaleFactor() const;
 
   [[nodiscard]] bool isRootCanvas() const;
   // The topmost canvas at or above this one; its render mode is the one that counts.

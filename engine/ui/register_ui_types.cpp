@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -50,6 +51,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add<HorizontalLayoutGroup>();
   TypeRegistry::Add<VerticalLayoutGroup>();
   TypeRegistry::Add<ScrollRect>();
+  TypeRegistry::Add<RectClip>();
   TypeRegistry::Add<EventSystem>();
   static UiModule module;
   Engine::AddModule(&module);

@@ -1,6 +1,9 @@
 #include "engine/ui/scroll_rect.h"
 
 #include <algorithm>
+#include <array>
+
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,18 @@ float Shift(float a0, float a1, float v0, float v1) {
   const float toMin = v0 - a0, toMax = v1 - a1;
   return std::clamp(0.0f, std::min(toMin, toMax), std::max(toMin, toMax));
 }
+// A move on the screen in `space`'s units, through the rectangle's axes as it stands on the
+// screen: a list on a world-space canvas follows the finger as one on the screen does. Zero when
+// the rectangle cannot be placed on the screen or shows no area there.
+Vector2 LocalMove(const RectTransform& space, const Vector2& screenMove) {
+  std::array<Vector2, 4> c;
+  const Rect r = space.rect();
+  if (r.width == 0 || r.height == 0 || !Canvas::ScreenCorners(space, c)) return Vector2::zero;
+  const Vector2 ax = (c[3] - c[0]) / r.width, ay = (c[1] - c[0]) / r.height;
+  const float det = ax.x * ay.y - ay.x * ax.y;
+  if (det == 0) return Vector2::zero;
+  return Vector2((screenMove.x * ay.y - ay.x * screenMove.y) / det, (ax.x * screenMove.y - screenMove.x * ax.y) / det);
+}
 }  // namespace
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
@@ -35,9 +50,9 @@ void ScrollRect::OnBeginDrag(const PointerEventData& e) {
 void ScrollRect::OnDrag(const PointerEventData& e) {
   RectTransform* c = content.Get();
   if (!dragging_ || !c) return;
-  Vector3 moved = Vector3(e.position - pointerStart_);
-  if (Transform* p = c->parent()) moved = p->InverseTransformVector(moved);
-  Vector2 next = contentStart_ + Vector2(moved);
+  const auto* space = dynamic_cast<const RectTransform*>(c->parent());
+  if (!space) return;
+  Vector2 next = contentStart_ + LocalMove(*space, e.position - pointerStart_);
   if (!horizontal) next.x = contentStart_.x;
   if (!vertical) next.y = contentStart_.y;
   c->SetAnchoredPosition(next);

@@ -1,6 +1,7 @@
 #pragma once
 // A scroll area: dragging moves `content` inside `viewport` (its own rectangle when unset) along
-// the enabled axes. Clamped movement keeps a larger content covering the viewport and a smaller
+// the enabled axes, with the finger as the content's parent rectangle stands on the screen (also
+// on a world-space canvas); a content without a parent rectangle stays. Clamped movement keeps a larger content covering the viewport and a smaller
 // one inside it. Frozen when disabled (it then takes no drags) or with both axes off.
 #include <span>
 

@@ -12,6 +12,7 @@
 #include "engine/ui/event_dispatch.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -150,6 +151,10 @@ UiResult UiDriver::Click(std::string_view path) {
   const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
   if (centre.x < 0 || centre.y < 0 || centre.x >= float(Screen::width()) || centre.y >= float(Screen::height()))
     return Fail(p + " is off the screen: its centre is at " + Point(centre));
+  for (const Transform* t = go->transform(); t; t = t->parent())
+    if (const auto* clip = t->gameObject()->GetComponent<RectClip>(); clip && clip->enabled() && !clip->ScreenRect().Contains(centre))
+      return Fail(p + " is clipped away: its centre " + Point(centre) + " is outside the clip on " +
+                  Quote(PathOf(t->gameObject())));
   if (const auto* s = go->GetComponent<Selectable>(); s && !s->IsInteractable()) {
     const CanvasGroup::State groups = CanvasGroup::Evaluate(go->transform());
     if (!s->interactable) return Fail(p + " is not interactable");

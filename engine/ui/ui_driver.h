@@ -38,7 +38,7 @@ class UiDriver {
 
   // Taps the centre of the widget at `path`. Refuses, with the reason, when it is missing, hidden
   // (inactive, alpha 0 in a canvas group above it, a disabled canvas above it), off the screen,
-  // not interactable, covered by a touch target that is neither part of it nor one it is part of,
+  // clipped away at its centre by a rectangle clip, not interactable, covered by a touch target that is neither part of it nor one it is part of,
   // or when nothing there handles a tap.
   [[nodiscard]] static UiResult Click(std::string_view path);
   // Taps a screen point (pixels); fails when no event system is there or nothing takes the touch.

@@ -1,4 +1,5 @@
-// The event system's hit test: the touch targets of every drawn canvas, in drawing order.
+// The event system's hit test: the touch targets of every drawn canvas, in drawing order; what a
+// rectangle clip cuts away takes no touches.
 #include <algorithm>
 #include <array>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -61,6 +63,8 @@ struct Walker {
     if (!go->activeInHierarchy()) return;
     if (!sortingRoot)
       if (const auto* c = go->GetComponent<Canvas>(); c && (!c->enabled() || c->overrideSorting)) return;
+    if (const auto* clip = go->GetComponent<RectClip>(); clip && clip->enabled() && !clip->ScreenRect().Contains(point))
+      return;
     std::vector<CanvasGroup*> groups;
     go->GetComponents(groups);
     bool passThrough = false, ignoreParents = false;
@@ -99,6 +103,7 @@ void EventSystem::RaycastAll(const Vector2& point, std::vector<RaycastResult>& r
   Walker walker{point, results};
   for (const Root& r : roots) {
     const Transform* above = r.canvas->transform()->parent();
+    if (Rect clip; above && RectClip::ScreenClipOf(above, clip) && !clip.Contains(point)) continue;
     const bool blocked = above && !CanvasGroup::Evaluate(above).blocksRaycasts;
     walker.Walk(r.canvas->transform(), blocked, true);
   }

@@ -20,6 +20,7 @@
 #include "engine/render/shader_library.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
@@ -230,6 +231,32 @@ TEST_F(Drawing, UiImagesFillTheirRectanglesOverTheScene) {
   EXPECT_TRUE(Near(p.At(20, 79 - 20), Color32(0, 255, 0, 255)));
   EXPECT_TRUE(Near(p.At(40, 79 - 20), Color32(0, 0, 255, 255)));
   EXPECT_TRUE(Near(p.At(20, 79 - 40), Color32(0, 0, 255, 255)));
+}
+
+TEST_F(Drawing, ARectangleClipCutsWhatIsDrawnBelowItAndNothingElse) {
+  MakeCamera(100, 80, {0, 0, -5});
+  Canvas* canvas = MakeCanvas("Canvas");
+  // A 40 x 20 window at (10, 10) holding a green picture twice its size; a red mark after it.
+  auto place = [&](const char* name, Transform* parent, Vector2 at, Vector2 size) {
+    auto* go = GameObject::Create(name, RectTransform::StaticType());
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->SetParent(parent, false);
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return go;
+  };
+  GameObject* window = place("Window", canvas->transform(), {10, 10}, {40, 20});
+  window->AddComponent<RectClip>();
+  place("Picture", window->transform(), {-20, -10}, {80, 40})->AddComponent<Image>()->color = Color::green;
+  place("Mark", canvas->transform(), {60, 50}, {10, 10})->AddComponent<Image>()->color = Color::red;
+  const Picture p = Draw();
+  EXPECT_TRUE(Near(p.At(30, 79 - 20), Color32(0, 255, 0, 255))) << "inside the window";
+  EXPECT_TRUE(Near(p.At(5, 79 - 20), Color32(0, 0, 0, 255))) << "left of the window";
+  EXPECT_TRUE(Near(p.At(30, 79 - 35), Color32(0, 0, 0, 255))) << "above the window";
+  EXPECT_TRUE(Near(p.At(65, 79 - 55), Color32(255, 0, 0, 255))) << "a sibling drawn after the window is not clipped";
 }
 
 TEST_F(Drawing, UiImagesShowTheirSpritesRegionAndAMissingFileDrawsPlainOnce) {

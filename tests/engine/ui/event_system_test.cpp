@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/touch_injector.h"
 #include "engine/input/touch_replay.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
 #include "ui_test.h"
 
@@ -46,6 +47,11 @@ class HitScene : public uitest::UiTest {
     return hits.empty() ? "" : hits.front().gameObject->name();
   }
   void CoverTheCentre() { static_cast<RectTransform*>(cover->transform())->SetAnchoredPosition({0, 0}); }
+  // A clip on the 400 x 400 panel and a sheet under it reaching 300 above the centre.
+  RectClip* ClipThePanel() {
+    MakeImage("Sheet", panel, {0, 150}, {100, 400});
+    return panel->gameObject()->AddComponent<RectClip>();
+  }
   Image* NestedCanvas(bool overrideSorting) {
     Image* popup = MakeImage("Popup", canvas, {}, {300, 300});
     popup->transform()->SetAsFirstSibling();
@@ -120,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                   s.button->transform()->SetLocalEulerAngles({0, 0, 45});
                 },
                 "Panel", Vector2(630, 1050)},  // inside the unrotated square, outside the turned one
+        HitCase{"ClipKeepsWhatIsInside", [](HitScene& s) { s.ClipThePanel(); }, "Sheet", Vector2(540, 1100)},
+        HitCase{"ClipCutsAwayWhatIsOutside", [](HitScene& s) { s.ClipThePanel(); }, "", Vector2(540, 1250)},
+        HitCase{"DisabledClipCutsNothing", [](HitScene& s) { s.ClipThePanel()->SetEnabled(false); }, "Sheet",
+                Vector2(540, 1250)},
+        HitCase{"NestedClipsIntersect",
+                [](HitScene& s) {
+                  s.ClipThePanel();
+                  s.MakeImage("Window", s.panel, {150, 150}, {200, 200})->gameObject()->AddComponent<RectClip>();
+                  s.MakeImage("Picture", s.panel->transform()->GetChild(2)->GetComponent<Image>(), {}, {600, 600});
+                },
+                "", Vector2(760, 1100)},  // inside the window, outside the panel
+        HitCase{"ClipHoldsForACanvasThatSortsItself",
+                [](HitScene& s) {
+                  s.panel->gameObject()->AddComponent<RectClip>();
+                  s.NestedCanvas(true)->transform()->SetParent(s.panel->transform(), false);
+                  static_cast<RectTransform*>(s.panel->transform()->Find("Popup"))->SetAnchoredPosition({0, 300});
+                },
+                "", Vector2(540, 1300)},
         HitCase{"Outside", [](HitScene&) {}, "", Vector2(10, 10)}),
     [](const auto& info) { return std::string(info.param.name); });
 

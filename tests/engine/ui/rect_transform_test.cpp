@@ -95,6 +95,32 @@ TEST_F(RectTransforms, CanvasesRefitWhenTheScreenChanges) {
   ExpectCorners(stretched, {0, 0}, {720, 1280});
 }
 
+TEST_F(RectTransforms, AReferenceResolutionScalesTheCanvasByTheSmallerRatioAndKeepsItsAnchors) {
+  canvas->referenceResolution = {1080, 1920};
+  RectTransform* corner = Make("Corner", canvas, {}, {200, 100});
+  corner->SetAnchorMin({1, 0});
+  corner->SetAnchorMax({1, 0});
+  corner->SetPivot({1, 0});
+  corner->SetAnchoredPosition({-20, 40});
+  struct Case {
+    int width, height;
+    float scale;
+    Vector2 units;  // the canvas's size in reference units
+  };
+  for (const Case& c : {Case{540, 960, 0.5f, {1080, 1920}}, Case{1080, 1080, 0.5625f, {1920, 1920}},
+                        Case{2160, 1920, 1.0f, {2160, 1920}}, Case{1080, 1920, 1.0f, {1080, 1920}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Screen::SetCurrentResolution({c.width, c.height, {60, 1}});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+    EXPECT_EQ(static_cast<RectTransform*>(canvas->transform())->rect().size(), c.units);
+    ExpectCorners(static_cast<RectTransform*>(canvas->transform()), {0, 0}, {float(c.width), float(c.height)});
+    // 20 units from the right edge and 40 up, 200 x 100 units, in pixels.
+    const float w = float(c.width), s = c.scale;
+    ExpectCorners(corner, {w - 220 * s, 40 * s}, {w - 20 * s, 140 * s});
+  }
+}
+
 TEST_F(RectTransforms, ContentPlacesByAnchoredPositionAndClonesKeepIt) {
   WriteContent("build.json", R"({"scenes": ["scenes/ui"]})");
   WriteContent("scenes/ui.scene.json", R"({"objects": [

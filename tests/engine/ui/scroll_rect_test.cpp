@@ -54,6 +54,19 @@ TEST_F(Scrolling, DraggingMovesTheContentWithTheFingerWithinTheViewport) {
   EXPECT_EQ(content->anchoredPosition(), Vector2(0, 0)) << "and its top at the list's top";
 }
 
+TEST_F(Scrolling, AListOnAWorldSpaceCanvasFollowsTheFingerOnTheScreen) {
+  // The canvas in the world at a hundredth of a unit per canvas unit, seen at 2 pixels per canvas
+  // unit: a finger moving 100 pixels moves the column 50 units.
+  auto* canvas = content->parent()->parent()->GetComponent<Canvas>();
+  canvas->renderMode = RenderMode::WorldSpace;
+  auto* root = static_cast<RectTransform*>(canvas->transform());
+  root->SetPosition(Vector3::zero);
+  root->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+  Canvas::SetWorldToScreen([](const Vector3& p) { return Vector3(540 + p.x * 200, 960 + p.y * 200, 5); });
+  Drag({540, 1100}, {540, 1200});
+  EXPECT_EQ(content->anchoredPosition(), Vector2(0, 50));
+}
+
 TEST_F(Scrolling, AFrozenScrollAreaLeavesTheContentAndTheClick) {
   scroll->vertical = false;
   Drag({540, 1100}, {540, 1200});

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/ui/button.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
 #include "ui_test.h"
 
@@ -93,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                   static_cast<RectTransform*>(s.group->transform())->SetAnchoredPosition({2000, 0});
                 },
                 "Canvas/Panel/Button", "'Canvas/Panel/Button' is off the screen: its centre is at (2540, 960)"},
+        Refusal{"ClippedAway",
+                [](DriverScene& s) {
+                  s.group->gameObject()->AddComponent<RectClip>();
+                  static_cast<RectTransform*>(s.button->transform())->SetAnchoredPosition({0, 300});
+                },
+                "Canvas/Panel/Button",
+                "'Canvas/Panel/Button' is clipped away: its centre (540, 1260) is outside the clip on 'Canvas/Panel'"},
         Refusal{"NoHandler", [](DriverScene&) {}, "Overlay/Cover",
                 "'Overlay/Cover' does not handle taps: no click or pointer-down handler on it or above it"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -22,7 +22,7 @@ using game::LogElementController;
 
 namespace {
 
-const std::string kView = "LogConsole(Clone)/ScrollView/";
+const std::string kView = "LogConsole(Clone)/SafeArea/ScrollView/";
 
 class LogConsole : public testsupport::GameTest {
  protected:
@@ -41,7 +41,7 @@ class LogConsole : public testsupport::GameTest {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Instantiate(Content::LoadPrefab("log_console"));
     Step();
-    if (dev) { ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/ShowButton")) << "the list opens"; }
+    if (dev) { ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/SafeArea/ShowButton")) << "the list opens"; }
     StepSeconds(0.5);  // the list fades in
   }
   LogDisplayManager* console() const { return LogDisplayManager::instance.Get(); }
@@ -159,13 +159,13 @@ TEST_F(LogConsole, ALineOpensItsFullTextWhichTheCopyButtonCopies) {
   ASSERT_TRUE(UiDriver::Click(UiDriver::PathOf(line(0)->gameObject())));
   StepSeconds(0.5);
   const std::string full = "[Error] : " + std::string(300, 'e') + "\n";
-  EXPECT_EQ(UiDriver::TextOf("LogConsole(Clone)/PopUp/FullText"), full);
-  ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/PopUp/CopyButton"));
+  EXPECT_EQ(UiDriver::TextOf("LogConsole(Clone)/SafeArea/PopUp/FullText"), full);
+  ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/SafeArea/PopUp/CopyButton"));
   EXPECT_EQ(Clipboard::GetText(), full);
-  ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/HideButton"));
+  ASSERT_TRUE(UiDriver::Click("LogConsole(Clone)/SafeArea/HideButton"));
   StepSeconds(0.5);
-  EXPECT_FALSE(UiDriver::IsVisible("LogConsole(Clone)/PopUp/FullText"));
-  EXPECT_TRUE(UiDriver::IsVisible("LogConsole(Clone)/ShowButton"));
+  EXPECT_FALSE(UiDriver::IsVisible("LogConsole(Clone)/SafeArea/PopUp/FullText"));
+  EXPECT_TRUE(UiDriver::IsVisible("LogConsole(Clone)/SafeArea/ShowButton"));
 }
 
 TEST_F(LogConsole, MessagesLoggedWhilePrintingAreListedNextFrame) {

@@ -43,7 +43,7 @@ TEST_F(JoystickContent, TouchScriptMovesTheStickAndReleaseReturnsIt) {
   ASSERT_TRUE(joystick);
   ASSERT_TRUE(game::InputManager::instance);
   ASSERT_TRUE(RunUntil([] { return game::GameManager::instance->isLevelActive; }, 10));
-  const Vector2 rest(0.5f * 1080, 0.2f * 1920);
+  const Vector2 rest(joystick->screenRestPosition.x * 1080, joystick->screenRestPosition.y * 1920);
   EXPECT_NEAR(joystick->cradle->position().x, rest.x, 1e-3f);
   EXPECT_NEAR(joystick->cradle->position().y, rest.y, 1e-3f);
   EXPECT_TRUE(UiDriver::IsVisible("JoystickCanvas/Cradle/Stick")) << UiDriver::Visibility("JoystickCanvas/Cradle/Stick").reason;

@@ -34,7 +34,7 @@ TEST_F(UpgradeStep, OnlyTheFuelCardWorksUntilBoughtThenEveryCardButOneAtItsTopLe
   for (game::StatUpgradeView* card : Cards())
     EXPECT_EQ(card->upgradeButton->interactable, card->upgradeSO->statType == StatManager::StatType::LightLifetime)
         << card->name();
-  EXPECT_FALSE(UiDriver::Click(kCards + "Card_health/UpgradeButton"));
+  EXPECT_FALSE(UiDriver::Click(kCards + "Card_light_max_range/UpgradeButton"));
 
   ASSERT_TRUE(UiDriver::Click(kCards + "Card_light_lifetime/UpgradeButton"));
   EXPECT_EQ(Level(StatManager::StatType::LightLifetime), 1);

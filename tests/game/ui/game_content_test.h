@@ -35,6 +35,19 @@ class GameContent : public testsupport::GameTest {
   }
 
 
+  // Drags the upgrade list as a finger would until the card at `path` stands at the middle of
+  // the list's window.
+  void ScrollTo(const std::string& path) {
+    const engine::Vector2 window = engine::UiDriver::ScreenRectOf("Base/UpgradeArea/UpgradeCanvas/Cards").center();
+    const engine::Vector2 card = engine::UiDriver::ScreenRectOf(path).center();
+    engine::TouchInjector::Down(0, window);
+    Step();
+    engine::TouchInjector::Move(0, engine::Vector2(window.x, window.y + window.y - card.y));
+    Step();
+    engine::TouchInjector::Up(0);
+    Step();
+  }
+
   static int Gold() { return game::InventoryManager::Resources::GetAvailable(game::ResourceType::Gold).amount; }
   static int Level(game::StatManager::StatType type) { return game::StatManager::instance->GetStat(type)->GetLevel(); }
 

@@ -59,6 +59,7 @@ TEST_F(UpgradeArea, AnAffordableCardBuysTheLevelAndAGoldShortCardOffersTheAdInst
   EXPECT_EQ(UiDriver::TextOf(lifetime + "Level"), "Level 2");
   EXPECT_EQ(UiDriver::TextOf(lifetime + "OldValue"), "150");
 
+  ScrollTo(kCards + "Card_armor");
   ASSERT_TRUE(UiDriver::Click(armor + "AdButton"));  // no ads layer: the ad succeeds at once
   StepSeconds(0.5);
   EXPECT_EQ(Level(StatManager::StatType::Armor), 1);
@@ -115,6 +116,7 @@ TEST_F(UpgradeCards, GoldAndAnItemShortKeepTheUpgradeButtonAndNameWhatIsMissing)
   EXPECT_FALSE(UiDriver::IsVisible(armor + "AdButton"));
   EXPECT_EQ(UiDriver::TextOf(armor + "ItemCosts/ItemEntry(Clone)/Count"), "3 x");
   EXPECT_EQ(UiDriver::ColorOf(armor + "ItemCosts/ItemEntry(Clone)/Count"), kRed);
+  ScrollTo(kCards + "Card_armor");
   ASSERT_TRUE(UiDriver::Click(armor + "UpgradeButton"));
   EXPECT_EQ(Toast(), "You need more Gold, Bone!");
   EXPECT_EQ(Level(StatManager::StatType::Armor), 1);
