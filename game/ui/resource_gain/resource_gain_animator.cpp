@@ -2,6 +2,7 @@
 
 #include "engine/core/content.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 
@@ -20,7 +21,10 @@ void ResourceGainAnimator::ShowInternal(const Item<ItemSO>& item) {
   if (slot == kSlotCount || !viewPrefab || !outOfScreenPoint || !inScreenPoint) return;
   auto* view = engine::Instantiate(viewPrefab.Get(), interfaceHolder.Get());
   engine::Vector3 out = outOfScreenPoint->position();
-  out.y -= kSlotSpacing * float(slot);
+  // The step is in canvas units; positions are screen pixels on a scaled canvas.
+  const engine::Canvas* canvas = engine::Canvas::Of(outOfScreenPoint.Get());
+  const float pixelsPerUnit = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
+  out.y -= kSlotSpacing * pixelsPerUnit * float(slot);
   engine::Vector3 in = inScreenPoint->position();
   in.y = out.y;
   view->Show(item, out, in);

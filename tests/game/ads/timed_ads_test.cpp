@@ -162,7 +162,7 @@ class Offer : public TimedAds {
     LoadGameScene();
     Step(3);
     MakeAds();
-    GameObject* go = UiDriver::Find("GameCanvas/OfferButton");
+    GameObject* go = UiDriver::Find("GameCanvas/OfferSlot/OfferButton");
     ASSERT_NE(go, nullptr);
     button = go->GetComponent<Button>();
     offer = go->GetComponent<OfferController>();
@@ -186,6 +186,7 @@ class Offer : public TimedAds {
 
 TEST_F(Offer, ItSlidesInAtTheBaseGivesItsItemOnceAndComesBackAfterTheCoolDown) {
   const float hidden = X();
+  EXPECT_NEAR(hidden, 257, 0.01) << "out of sight at the right edge";
   EXPECT_FALSE(button->interactable);
   GoToBase();
   StepSeconds(1.4);

@@ -206,6 +206,18 @@ TEST_F(Hud, SameFrameGainsMergeAndStackDownwardsUpToTen) {
   EXPECT_EQ(animator->SlotView(0)->countText->text, "+1") << "a freed slot takes the next gain";
 }
 
+TEST_F(Hud, BannersStepTwoHundredCanvasUnitsAtEveryScreenSize) {
+  Screen::SetCurrentResolution({540, 960, {60, 1}});  // half the reference: a unit is half a pixel
+  Step();
+  gains()->Show(Stack(1, "meat"));
+  gains()->Show(Stack(1, "bone"));
+  Step();
+  game::ResourceGainView* first = gains()->SlotView(0);
+  game::ResourceGainView* second = gains()->SlotView(1);
+  ASSERT_TRUE(first && second);
+  EXPECT_FLOAT_EQ(first->transform()->position().y - second->transform()->position().y, 100.0f);
+}
+
 // A banner without icon, so no copies and no collect pulse: only its own tweens move it.
 TEST_F(Hud, TheSlideOutShrinksFromFullSizeWhateverScaleAPulseLeft) {
   GameObject* go = GameObject::Create("Banner", RectTransform::StaticType());

@@ -127,6 +127,7 @@ TEST_F(UpgradeCards, GoldExactlyAtThePriceIsEnoughForTheButtonWithoutTheAd) {
   game::InventoryManager::instance->AddToInventory(uicontent::Stack(10, "gold"));  // 60, armour's price
   StepSeconds(0.5);
   EnterArea();
+  ScrollTo(kCards + "Card_armor");
   const std::string armor = kCards + "Card_armor/";
   EXPECT_EQ(UiDriver::ColorOf(armor + "GoldCost/Count"), kGreen);
   EXPECT_TRUE(UiDriver::IsVisible(armor + "UpgradeButton"));
@@ -141,6 +142,7 @@ TEST_F(UpgradeCards, AWatchedAdStandsInForTheGoldButTakesTheItems) {
   game::InventoryManager::instance->AddToInventory(uicontent::Stack(5, "bone"));
   StepSeconds(0.5);
   EnterArea();
+  ScrollTo(kCards + "Card_armor");
   const std::string armor = kCards + "Card_armor/";
   ASSERT_TRUE(UiDriver::Click(armor + "AdButton"));  // no ads layer: the ad succeeds at once
   StepSeconds(0.5);
