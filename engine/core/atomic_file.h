@@ -1,4 +1,6 @@
 #pragma once
+// Whole-file reads and writes for data and outputs: atomic saves, checked writes, bounded reads of
+// regular files only, and setting an unreadable file aside.
 
 #include <cstddef>
 #include <cstdint>

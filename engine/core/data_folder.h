@@ -1,4 +1,5 @@
 #pragma once
+// Where persistent data lives: the folder in use, chosen once, made and checked on first use.
 
 #include <filesystem>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The preferences store: typed values in "prefs.json" in the data folder, written atomically.
 
 #include <string>
 
