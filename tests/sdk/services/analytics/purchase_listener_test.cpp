@@ -58,9 +58,13 @@ TEST_F(PurchaseListenerTest, TokensAndSignaturesNeverReachTheLogAndBadTextIsDrop
   EXPECT_FALSE(log.Contains("tok-secret")) << log.Dump();
   EXPECT_FALSE(log.Contains("sig-secret")) << log.Dump();
   EXPECT_TRUE(log.Contains(R"(KorvalPurchaseListener : Purchase Success: {"productId":"gems_1","purchaseToken":"<10 characters, not logged>")"));
-  // The service still gets the purchase whole.
-  ASSERT_TRUE(RunUntil([&] { return server->requestCount() >= 3; }, 3000));
-  EXPECT_NE(server->requests().back().body.find("tok-secret"), std::string::npos);
+  // The service still gets the purchase whole, in whichever order its posts arrive.
+  const auto tokenPosted = [&] {
+    for (const auto& request : server->requests())
+      if (request.body.find("tok-secret") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(RunUntil(tokenPosted, 3000));
 
   events.clear();
   Plugin().ReportSuccess("not json tok-secret");
