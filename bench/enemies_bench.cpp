@@ -137,9 +137,10 @@ void ClosestEnemyBaseline(benchmark::State& state) {
   }
 }
 
-// One spawn and one return per iteration, and the frame that ends the brain. Both sides clone the
-// brain from its template at the spawn, so the pair holds the pool's bookkeeping to a hand-kept
-// free list; the spawn's allocations are the figure to drive down.
+// One spawn and one return per iteration, and the frame that ends the brain. Both sides spawn
+// through the enemy's own Initialize (which clones the brain from its template) and end the brain
+// as a return does, so the pair holds the pool's bookkeeping to a hand-kept free list; the
+// spawn's allocations are the figure to drive down.
 void SpawnFromPool(benchmark::State& state) {
   World& w = Make(0);
   const engine::Vector3 at(3, 0, 3);
@@ -154,21 +155,21 @@ void SpawnFromPool(benchmark::State& state) {
 void SpawnFromPoolBaseline(benchmark::State& state) {
   World& w = Make(0);
   const engine::GameObject* original = w.wolf.mobRecipe->poolablePrefab->gameObject();
-  std::vector<engine::GameObject*> free;
+  std::vector<game::EnemyPoolable*> free;
   for (int i = 0; i < 4; ++i) {
-    free.push_back(engine::Instantiate(original));
-    free.back()->SetActive(false);
+    engine::GameObject* made = engine::Instantiate(original);
+    made->SetActive(false);
+    free.push_back(made->GetComponent<game::EnemyPoolable>());
   }
-  const game::BaseBrain* brainTemplate = w.wolf.brainPrefab.Get();
   const engine::Vector3 at(3, 0, 3);
   for (auto _ : bench::Loop(state)) {
-    engine::GameObject* enemy = free.back();
+    game::EnemyPoolable* enemy = free.back();
     free.pop_back();
-    enemy->transform()->SetPosition(at);
-    enemy->SetActive(true);
-    game::BaseBrain* brain = engine::Instantiate(brainTemplate, enemy->transform());
-    engine::Object::Destroy(brain->gameObject());
-    enemy->SetActive(false);
+    enemy->gameObject()->SetActive(true);
+    enemy->Initialize(at, at, w.wolf);
+    if (game::BaseBrain* brain = enemy->brain.Get()) brain->TearDown();
+    enemy->brain = nullptr;
+    enemy->gameObject()->SetActive(false);
     free.push_back(enemy);
     engine::Engine::Step();
   }
