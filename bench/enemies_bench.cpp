@@ -2,7 +2,7 @@
 // content): the update system's pass over 100, 1,000 and 10,000 brains against a plain loop over a
 // packed array doing the same per-brain work (cache the position, update the brain); the closest-
 // enemy query at 1,000 and 10,000 against a plain scan of a vector of positions; and a spawn from
-// the enemy's pool against instantiating its template.
+// the enemy's pool against a hand-kept free list of the same enemies.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -137,7 +137,10 @@ void ClosestEnemyBaseline(benchmark::State& state) {
   }
 }
 
-// One spawn and one return per iteration, and the frame that ends the brain.
+// One spawn and one return per iteration, and the frame that ends the brain. Both sides spawn
+// through the enemy's own Initialize (which clones the brain from its template) and end the brain
+// as a return does, so the pair holds the pool's bookkeeping to a hand-kept free list; the
+// spawn's allocations are the figure to drive down.
 void SpawnFromPool(benchmark::State& state) {
   World& w = Make(0);
   const engine::Vector3 at(3, 0, 3);
@@ -151,10 +154,23 @@ void SpawnFromPool(benchmark::State& state) {
 
 void SpawnFromPoolBaseline(benchmark::State& state) {
   World& w = Make(0);
-  const zelto::StandardPoolable* prefab = w.wolf.mobRecipe->poolablePrefab.Get();
+  const engine::GameObject* original = w.wolf.mobRecipe->poolablePrefab->gameObject();
+  std::vector<game::EnemyPoolable*> free;
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* made = engine::Instantiate(original);
+    made->SetActive(false);
+    free.push_back(made->GetComponent<game::EnemyPoolable>());
+  }
+  const engine::Vector3 at(3, 0, 3);
   for (auto _ : bench::Loop(state)) {
-    engine::GameObject* made = engine::Instantiate(prefab->gameObject());
-    engine::Object::Destroy(made);
+    game::EnemyPoolable* enemy = free.back();
+    free.pop_back();
+    enemy->gameObject()->SetActive(true);
+    enemy->Initialize(at, at, w.wolf);
+    if (game::BaseBrain* brain = enemy->brain.Get()) brain->TearDown();
+    enemy->brain = nullptr;
+    enemy->gameObject()->SetActive(false);
+    free.push_back(enemy);
     engine::Engine::Step();
   }
 }
@@ -163,6 +179,6 @@ void SpawnFromPoolBaseline(benchmark::State& state) {
 
 BENCH_PAIR(UpdatePass, UpdatePassBaseline, 1.2)->Arg(100)->Arg(1000)->Arg(10000);
 BENCH_PAIR(ClosestEnemy, ClosestEnemyBaseline, 1.2)->Arg(1000)->Arg(10000);
-BENCH_PAIR(SpawnFromPool, SpawnFromPoolBaseline, 1.0);
+BENCH_PAIR(SpawnFromPool, SpawnFromPoolBaseline, 1.2);
 
 BENCH_MAIN();

@@ -97,7 +97,11 @@ void FrameInFlightBaseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCH_PAIR(Requests, RequestsBaseline, 1.2)->UseRealTime()->CountedIterations(20);
+BENCH_PAIR(Requests, RequestsBaseline, 1.2)
+    ->UseRealTime()
+    ->WithoutInstructions("the module's transfer runs on its worker thread, which callgrind does not count; counting "
+                          "every thread would add the loopback server's TLS work to both sides")
+    ->CountedIterations(20);
 BENCH_PAIR(FrameInFlight, FrameInFlightBaseline, 1.1)->Arg(100);
 
 BENCH_MAIN();

@@ -1,7 +1,8 @@
-// A pool's request-and-return cycle against creating and destroying the same object, with the
-// allocations of each cycle counted.
+// A pool's request-and-return cycle against a hand-kept free list of the same objects (take one,
+// activate it, deactivate it, put it back), with the allocations of each cycle counted.
 #include <benchmark/benchmark.h>
 
+#include <vector>
 
 #include "engine/core/content.h"
 #include "engine/core/engine.h"
@@ -46,15 +47,22 @@ void PoolCycle(benchmark::State& state) {
 void PoolCycleBaseline(benchmark::State& state) {
   zelto::PoolRecipe* recipe = MakeRecipe();
   const engine::GameObject* original = recipe->poolablePrefab->gameObject();
+  std::vector<engine::GameObject*> free;
+  for (int i = 0; i < recipe->startingPoolSize; ++i) {
+    free.push_back(engine::Instantiate(original));
+    free.back()->SetActive(false);
+  }
   for (auto _ : bench::Loop(state)) {
-    engine::GameObject* clone = engine::Instantiate(original);
-    clone->SetActive(true);
-    engine::Object::DestroyImmediate(clone);
+    engine::GameObject* object = free.back();
+    free.pop_back();
+    object->SetActive(true);
+    object->SetActive(false);
+    free.push_back(object);
   }
 }
 
 }  // namespace
 
-BENCH_PAIR(PoolCycle, PoolCycleBaseline, 1.0);
+BENCH_PAIR(PoolCycle, PoolCycleBaseline, 1.2);
 
 BENCH_MAIN();

@@ -142,6 +142,7 @@ class Silent : public benchmark::BenchmarkReporter {
 struct Row {
   std::string name, median = "-", spread = "-", instructionRatio = "-", allocations = "-", target = "-",
                     verdict = "-", measuredInstructions = "-", baselineInstructions = "-";
+  std::string uncounted;  // why the instruction columns are left out, or empty
 };
 
 std::string Format(const char* format, double value) {
@@ -175,7 +176,9 @@ std::vector<Row> Rows(const std::map<std::string, Measured>& measured, const Ins
       if (!m) continue;  // filtered out, or failed
       Row row;
       row.name = key;
-      const auto mi = Instructions(counts, key);
+      row.uncounted = pair.uncounted;
+      if (!row.uncounted.empty()) row.instructionRatio = "not counted";
+      const auto mi = row.uncounted.empty() ? Instructions(counts, key) : std::nullopt;
       if (mi) row.measuredInstructions = Format("%.0f", *mi);
       if (pair.baselineName.empty()) {
         row.allocations = Allocations(m);
@@ -198,7 +201,7 @@ std::vector<Row> Rows(const std::map<std::string, Measured>& measured, const Ins
           timeMet = median <= pair.target;
         }
       }
-      const auto bi = Instructions(counts, baseKey);
+      const auto bi = row.uncounted.empty() ? Instructions(counts, baseKey) : std::nullopt;
       if (bi) row.baselineInstructions = Format("%.0f", *bi);
       if (mi && bi && *bi > 0) {
         row.instructionRatio = Format("%.3fx", *mi / *bi);
@@ -232,6 +235,8 @@ void PrintBlock(const std::vector<Row>& rows, const InstructionCounts& counts, b
     if (withInstructions) std::printf(" %12s %12s", r.measuredInstructions.c_str(), r.baselineInstructions.c_str());
     std::printf("  %s\n", r.verdict.c_str());
   }
+  for (const Row& r : rows)
+    if (!r.uncounted.empty()) std::printf("  %s: no instruction counts, %s\n", r.name.c_str(), r.uncounted.c_str());
   if (!counts.error.empty()) std::printf("  no instruction counts: %s\n", counts.error.c_str());
 }
 
@@ -269,6 +274,10 @@ Pair* Pair::Unit(benchmark::TimeUnit u) {
 }
 Pair* Pair::UseRealTime() {
   realTime = true;
+  return this;
+}
+Pair* Pair::WithoutInstructions(std::string reason) {
+  uncounted = std::move(reason);
   return this;
 }
 Pair* Pair::CountedIterations(int64_t iterations) {

@@ -58,6 +58,9 @@ class Pair {
   // Times both sides by the wall clock instead of the calling thread's CPU time: for work that
   // runs on other threads (a transfer on the network worker).
   Pair* UseRealTime();
+  // Leaves the instruction columns out, saying why: callgrind counts the calling thread only, so
+  // a count says nothing about work done on threads the pair does not own.
+  Pair* WithoutInstructions(std::string reason);
   // Iterations of each side under callgrind; instruction counts need few.
   Pair* CountedIterations(int64_t iterations);
 
@@ -69,6 +72,7 @@ class Pair {
   std::vector<std::vector<int64_t>> args;
   benchmark::TimeUnit unit = benchmark::kNanosecond;
   bool realTime = false;
+  std::string uncounted;  // the reason the instruction columns are left out, or empty
   int64_t countedIterations = 100;
 };
 

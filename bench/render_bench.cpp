@@ -1,10 +1,16 @@
 // Drawing's cost. One frame at 540 x 960 of the base and a map (their meshes, one flat shader)
-// through the camera loop, against the same meshes drawn by plain GL calls with the same shader
-// and read back the same way. And a frame of the loop when nobody asks for a picture, with drawing
-// attached, against the same frame before drawing was attached.
+// through the camera loop, against the same meshes culled to the view and drawn by plain GL calls
+// with the same shader and read back the same way. And a frame of the loop when nobody asks for a
+// picture, with drawing attached, against the same frame before drawing was attached.
+//
+// The software rasteriser runs on the calling thread (LP_NUM_THREADS=0), so that the instruction
+// counts, which cover the calling thread only, hold all of a frame's drawing.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,6 +32,9 @@
 #include "ratio_reporter.h"
 
 namespace {
+
+// Read when the GL context is made, after the program's start.
+[[maybe_unused]] const bool kRasteriseOnCallingThread = setenv("LP_NUM_THREADS", "0", 1) == 0;
 
 constexpr const char* kVertex = "void main() { gl_Position = _MatrixVP * _ObjectToWorld * vec4(vertexPosition, 1.0); }";
 constexpr const char* kFragment = "uniform vec4 _BaseColor; void main() { fragColor = _BaseColor; }";
@@ -97,8 +106,23 @@ GLuint Compile(GLenum stage, const std::string& text) {
   return s;
 }
 
+// The frustum's six planes (a, b, c, d; inside where >= 0), from the view-projection matrix's rows.
+std::array<engine::Vector4, 6> FrustumPlanes(const engine::Matrix4x4& vp) {
+  const engine::Vector4 r0 = vp.GetRow(0), r1 = vp.GetRow(1), r2 = vp.GetRow(2), r3 = vp.GetRow(3);
+  return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+// Whether the box reaches the inner side of every plane.
+bool Visible(const engine::Bounds& b, const std::array<engine::Vector4, 6>& planes) {
+  for (const engine::Vector4& p : planes) {
+    const float reach = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+    if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0) return false;
+  }
+  return true;
+}
+
 // The same renderers through plain GL: buffers made once, then per frame a framebuffer cleared,
-// one uniform set and one draw per renderer, and the pixels read back.
+// one uniform set and one draw per renderer in view, nearest first, and the pixels read back.
 void DrawFrameBaseline(benchmark::State& state) {
   MakeScene();
   engine::Picture picture;
@@ -118,6 +142,7 @@ void DrawFrameBaseline(benchmark::State& state) {
     GLuint vao;
     GLsizei count;
     engine::Matrix4x4 matrix;
+    engine::Bounds bounds;  // world space
   };
   std::vector<Draw> draws;
   for (engine::Renderer* r : engine::Renderer::EnabledRenderers()) {
@@ -134,7 +159,7 @@ void DrawFrameBaseline(benchmark::State& state) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->triangles.size() * sizeof(int)), mesh->triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vector3), nullptr);
-    draws.push_back({vao, GLsizei(mesh->triangles.size()), r->transform()->localToWorldMatrix()});
+    draws.push_back({vao, GLsizei(mesh->triangles.size()), r->transform()->localToWorldMatrix(), r->bounds()});
   }
   GLuint fbo, colorBuffer, depthBuffer;
   glGenFramebuffers(1, &fbo);
@@ -149,8 +174,21 @@ void DrawFrameBaseline(benchmark::State& state) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthBuffer, 0);
   engine::Camera* camera = engine::Camera::main();
   std::vector<uint8_t> pixels(540 * 960 * 4);
-  for (auto _ : bench::Loop(state)) {
+  struct Near {
+    const Draw* draw;
+    float distance;
+  };
+  std::vector<Near> inView;
+  inView.reserve(draws.size());
+  auto frame = [&] {
     const engine::Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    const auto planes = FrustumPlanes(viewProjection);
+    const engine::Vector3 eye = camera->transform()->position();
+    inView.clear();
+    for (const Draw& d : draws)
+      if (Visible(d.bounds, planes)) inView.push_back({&d, (d.bounds.center - eye).SqrMagnitude()});
+    // Near to far, as an opaque pass draws, so that the depth test spares hidden fragments.
+    std::sort(inView.begin(), inView.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, 540, 960);
     glClearColor(0, 0, 0, 1);
@@ -164,12 +202,16 @@ void DrawFrameBaseline(benchmark::State& state) {
     glUseProgram(program);
     glUniformMatrix4fv(vp, 1, GL_FALSE, &viewProjection.AsGlm()[0][0]);
     glUniform4f(color, 0.8f, 0.5f, 0.3f, 1);
-    for (const Draw& d : draws) {
-      glUniformMatrix4fv(world, 1, GL_FALSE, &d.matrix.AsGlm()[0][0]);
-      glBindVertexArray(d.vao);
-      glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, nullptr);
+    for (const Near& n : inView) {
+      glUniformMatrix4fv(world, 1, GL_FALSE, &n.draw->matrix.AsGlm()[0][0]);
+      glBindVertexArray(n.draw->vao);
+      glDrawElements(GL_TRIANGLES, n.draw->count, GL_UNSIGNED_INT, nullptr);
     }
     glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  };
+  frame();  // the rasteriser compiles the shader's variants on the first frame
+  for (auto _ : bench::Loop(state)) {
+    frame();
     benchmark::DoNotOptimize(pixels.data());
   }
 }

@@ -24,30 +24,33 @@ namespace {
 
 // Runs every frame for every culled animator: the type test reads the type record, not the
 // cast machinery, and the walk stops at the first renderer seen.
-bool AnyRendererSeen(const GameObject& go, const Camera& camera) {
+bool AnyRendererSeen(const GameObject& go, const Camera::ViewVolume& view) {
   if (!go.activeInHierarchy()) return false;
   const TypeInfo& rendererType = Renderer::StaticType();
   for (const auto& c : go.components()) {
     if (!c->GetType().IsA(rendererType)) continue;
     const auto& r = static_cast<const Renderer&>(*c);
-    if (r.enabled() && camera.Sees(WorldBounds(r))) return true;
+    if (r.enabled() && view.Sees(WorldBounds(r))) return true;
   }
   const Transform* t = go.transform();
   for (int i = 0, n = t->childCount(); i < n; ++i)
-    if (AnyRendererSeen(*t->GetChild(i)->gameObject(), camera)) return true;
+    if (AnyRendererSeen(*t->GetChild(i)->gameObject(), view)) return true;
   return false;
 }
 
 }  // namespace
 
-bool AnimationModule::SeenBy(const Animator& animator, const Camera& camera) {
-  return AnyRendererSeen(*animator.gameObject(), camera);
+bool AnimationModule::SeenBy(const Animator& animator, const Camera::ViewVolume& view) {
+  return AnyRendererSeen(*animator.gameObject(), view);
 }
 
 void AnimationModule::OnFrame() {
   const Camera* camera = Camera::main();
-  animators_.ForEach([this, camera](Animator* a) {
-    if (camera && a->cullingMode == AnimatorCullingMode::CullCompletely) a->SetVisible(SeenBy(*a, *camera));
+  // Taken once a frame: nothing between the animators' steps moves the camera.
+  const Camera::ViewVolume view = camera ? camera->Volume() : Camera::ViewVolume{};
+  animators_.ForEach([camera, &view](Animator* a) {
+    if (camera && a->cullingMode == AnimatorCullingMode::CullCompletely)
+      a->SetVisible(SeenBy(*a, view));
     a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
   });
   constraints_.ForEach([](AimConstraint* c) { c->Apply(); });

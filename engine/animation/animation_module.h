@@ -6,13 +6,13 @@
 // leave in their disable step; game code never calls this.
 #include <vector>
 
+#include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 
 namespace engine {
 
 class Animator;
 class AimConstraint;
-class Camera;
 
 class AnimationModule final : public EngineModule {
  public:
@@ -45,7 +45,7 @@ class AnimationModule final : public EngineModule {
     bool holes_ = false;
   };
 
-  static bool SeenBy(const Animator& animator, const Camera& camera);
+  static bool SeenBy(const Animator& animator, const Camera::ViewVolume& view);
 
   LiveList<Animator> animators_;
   LiveList<AimConstraint> constraints_;

@@ -98,6 +98,12 @@ bool Animator::Ready() {
     layers_[i].weight = i == 0 ? 1.0f : c->layers[i].defaultWeight;
   }
   pending_.clear();
+  // Sized now, so that the frames that fire events allocate nothing.
+  size_t events = 0;
+  for (const auto& layer : c->layers)
+    for (const auto& state : layer.states) events += state.clip.events.size();
+  pending_.reserve(2 * events);
+  receivers_.reserve(gameObject()->components().size());
   builtFor_ = c;
   return true;
 }

@@ -80,20 +80,26 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
   return Vector3(0.5f + local.x / (2.0f * w * scale), 0.5f + local.y / (2.0f * h * scale), local.z);
 }
 
-bool Camera::Sees(const Bounds& b) const {
+Camera::ViewVolume Camera::Volume() const {
   const Transform* t = transform();
-  const Quaternion toLocal = Quaternion::Inverse(t->rotation());
-  const float h = HalfHeight(), w = h * aspect();
+  const float h = HalfHeight();
+  return {Quaternion::Inverse(t->rotation()), t->position(), h * aspect(), h, nearClipPlane, farClipPlane, orthographic};
+}
+
+bool Camera::Sees(const Bounds& b) const { return Volume().Sees(b); }
+
+bool Camera::ViewVolume::Sees(const Bounds& b) const {
+  const float h = halfHeight, w = halfWidth;
   // The box is out of view when all its corners lie beyond one plane of the volume.
   int beyond[6] = {0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 8; ++i) {
     const Vector3 corner(b.center.x + ((i & 1) ? b.extents.x : -b.extents.x),
                          b.center.y + ((i & 2) ? b.extents.y : -b.extents.y),
                          b.center.z + ((i & 4) ? b.extents.z : -b.extents.z));
-    const Vector3 p = toLocal * (corner - t->position());
+    const Vector3 p = toLocal * (corner - position);
     const float sx = orthographic ? w : w * p.z, sy = orthographic ? h : h * p.z;
-    beyond[0] += p.z < nearClipPlane;
-    beyond[1] += p.z > farClipPlane;
+    beyond[0] += p.z < nearClip;
+    beyond[1] += p.z > farClip;
     beyond[2] += p.x < -sx;
     beyond[3] += p.x > sx;
     beyond[4] += p.y < -sy;

@@ -54,6 +54,16 @@ class Camera : public Behaviour {
   // Whether any part of the world-space box lies inside the view volume (between the clip planes
   // and within the screen's edges). Conservative: a box beside a corner of the volume may count.
   [[nodiscard]] bool Sees(const Bounds& worldBounds) const;
+  // The camera's placement and volume as Sees reads them: taken once, it answers many boxes of
+  // one frame without walking the camera's transform again.
+  struct ViewVolume {
+    Quaternion toLocal;
+    Vector3 position;
+    float halfWidth, halfHeight, nearClip, farClip;
+    bool orthographic;
+    [[nodiscard]] bool Sees(const Bounds& worldBounds) const;
+  };
+  [[nodiscard]] ViewVolume Volume() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/clone.h"
 #include "engine/core/excerpt.h"
 #include "engine/core/json_depth.h"
 #include "engine/core/log.h"
@@ -393,7 +394,7 @@ class Builder {
       if (!kPrefabInstanceKeys.count(it.key()))
         throw ContentError(where + ": unknown key '" + Excerpt(it.key()) + "'");
     GameObject* templ = Content::LoadPrefab(prefab);
-    GameObject* go = CloneInto(templ, scene_, parent);
+    GameObject* go = CloneHierarchy(templ, scene_, parent);
     Register(o, go, where);
     pending_.push_back({go, &o, where, kPrefabInstanceKeys});
     if (auto it = o.find("transform"); it != o.end())
@@ -422,28 +423,6 @@ class Builder {
   }
 
  public:
-  // Serialises `original`'s hierarchy in content form and builds it into `scene`, so that
-  // references inside the hierarchy point at the new objects.
-  static GameObject* CloneInto(const GameObject* original, Scene& scene, Transform* parent) {
-    std::unordered_map<const Object*, int64_t> ids;
-    int64_t next = 1;
-    auto number = [&](auto&& self, const GameObject* go) -> void {
-      ids[go] = next++;
-      for (auto& c : go->components()) ids[c.get()] = next++;
-      for (int i = 0; i < go->transform()->childCount(); ++i) self(self, go->transform()->GetChild(i)->gameObject());
-    };
-    number(number, original);
-    auto refs = [&](const Object* o) -> json {
-      if (auto it = ids.find(o); it != ids.end()) return {{"ref", it->second}};
-      return DefaultRef(o);
-    };
-    json doc = Serialize(original, ids, refs);
-    Builder b(scene, true);
-    GameObject* root = b.Build(doc, parent);
-    b.ReadFields();
-    return root;
-  }
-
   static json Serialize(const GameObject* go, const std::unordered_map<const Object*, int64_t>& ids,
                         const JsonWriter::RefWriter& refs) {
     json o = json::object();
@@ -689,7 +668,7 @@ void Content::Reset() {
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
   Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::GetActiveScene();
   if (!scene) scene = SceneManager::CreateScene("Untitled");
-  GameObject* clone = Builder::CloneInto(original, *scene, parent);
+  GameObject* clone = CloneHierarchy(original, *scene, parent);
   clone->SetName(original->name() + "(Clone)");
   if (scene->isLoaded()) World::Activate({clone});
   return clone;
@@ -699,7 +678,7 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
                         Transform* parent) {
   Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::GetActiveScene();
   if (!scene) scene = SceneManager::CreateScene("Untitled");
-  GameObject* clone = Builder::CloneInto(original, *scene, parent);
+  GameObject* clone = CloneHierarchy(original, *scene, parent);
   clone->SetName(original->name() + "(Clone)");
   clone->transform()->SetPosition(position);
   clone->transform()->SetRotation(rotation);

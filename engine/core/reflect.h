@@ -7,7 +7,9 @@
 // Leaves are any type with a LeafCodec (numbers, strings, maths types, enums); Ref<T> fields are
 // references; std::vector<T> fields are arrays; a plain struct with a Reflect(Visitor&) member is a
 // nested record.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +42,13 @@ struct LeafOps {
   // and for fields that may hold infinity or NaN. Content files may not give such a field a
   // non-finite value (the codecs' "Infinity", "NaN", or a number too large for a float).
   bool (*finite)(const void* value);
+  // Copying without JSON, for clones: the type's size and alignment, copy construction into raw
+  // storage, assignment and destruction.
+  size_t size;
+  size_t align;
+  void (*construct)(void* at, const void* from);
+  void (*assign)(void* to, const void* from);
+  void (*destroy)(void* value);
 };
 
 template <class T> concept HasFiniteCheck = requires(const T& t) { LeafCodec<T>::Finite(t); };
@@ -55,7 +64,12 @@ const LeafOps& LeafOpsFor() {
         if constexpr (HasFiniteCheck<T> && !kAllowNonFinite)
           check = [](const void* v) { return LeafCodec<T>::Finite(*static_cast<const T*>(v)); };
         return check;
-      }()};
+      }(),
+      sizeof(T),
+      alignof(T),
+      [](void* at, const void* from) { new (at) T(*static_cast<const T*>(from)); },
+      [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+      [](void* v) { static_cast<T*>(v)->~T(); }};
   return ops;
 }
 

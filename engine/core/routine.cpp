@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -12,6 +12,14 @@
 
 namespace engine {
 namespace {
+
+// Coroutine frames by size class of 64 bytes, up to 4 KB; a free frame holds the next free one.
+constexpr size_t kFrameClass = 64;
+constexpr size_t kFrameClasses = 64;
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame* freeFrames[kFrameClasses] = {};
 
 struct State {
   uint64_t id = 0;
@@ -26,6 +34,14 @@ struct State {
   uint64_t inlineChild = 0;          // a routine awaited by value: ends with this one
   std::function<void(const std::string&)> onError;  // replaces the log line for an escaping error
   std::vector<uint64_t> waiters;     // routines resumed when this one ends
+
+  // Back to a fresh state for reuse, keeping the waiters' buffer.
+  void Reset() {
+    std::vector<uint64_t> keep = std::move(waiters);
+    keep.clear();
+    *this = State{};
+    waiters = std::move(keep);
+  }
 };
 
 struct Scheduler {
@@ -35,18 +51,18 @@ struct Scheduler {
     for (auto& st : states)
       if (st->handle) st->handle.destroy();
     states.clear();
-    byId.clear();
   }
 
-  std::vector<std::unique_ptr<State>> states;  // start order
-  std::unordered_map<uint64_t, State*> byId;
+  std::vector<std::unique_ptr<State>> states;  // start order, which is id order
+  std::vector<std::unique_ptr<State>> spare;   // ended states, reused by later starts
   uint64_t nextId = 1;
   uint64_t tick = 0;
   int depth = 0;  // nesting of scheduler phases, so compaction waits for the outermost
 
   State* Find(uint64_t id) {
-    auto it = byId.find(id);
-    return it == byId.end() || it->second->done ? nullptr : it->second;
+    auto it = std::lower_bound(states.begin(), states.end(), id,
+                               [](const std::unique_ptr<State>& s, uint64_t key) { return s->id < key; });
+    return it == states.end() || (*it)->id != id || (*it)->done ? nullptr : it->get();
   }
 
   void Stamp(State& s) {
@@ -113,12 +129,17 @@ struct Scheduler {
 
   void Compact() {
     if (depth > 0) return;
-    auto dead = std::remove_if(states.begin(), states.end(), [&](const std::unique_ptr<State>& s) {
-      if (!s->done) return false;
-      byId.erase(s->id);
-      return true;
-    });
-    states.erase(dead, states.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < states.size(); ++i) {
+      if (states[i]->done) {
+        states[i]->Reset();
+        spare.push_back(std::move(states[i]));
+      } else {
+        if (kept != i) states[kept] = std::move(states[i]);
+        ++kept;
+      }
+    }
+    states.resize(kept);
   }
 
   struct Phase {
@@ -131,14 +152,19 @@ struct Scheduler {
   };
 
   State& Add(Component* owner, Routine::Handle h) {
-    auto st = std::make_unique<State>();
+    std::unique_ptr<State> st;
+    if (spare.empty()) {
+      st = std::make_unique<State>();
+    } else {
+      st = std::move(spare.back());
+      spare.pop_back();
+    }
     st->id = nextId++;
     st->handle = h;
     st->owner.Set(owner);
     st->ownerKey = owner;
     h.promise().id = st->id;
     State& ref = *st;
-    byId[st->id] = st.get();
     states.push_back(std::move(st));
     return ref;
   }
@@ -286,6 +312,25 @@ void RoutineScheduler::RunFixedStep() {
   auto& s = Sched();
   s.phaseStart = ++s.tick;
   s.RunKind(&Scheduler::FixedReady);
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const size_t cls = (size - 1) / kFrameClass;
+  if (cls >= kFrameClasses) return ::operator new(size);
+  if (FreeFrame* f = freeFrames[cls]) {
+    freeFrames[cls] = f->next;
+    return f;
+  }
+  return ::operator new((cls + 1) * kFrameClass);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const size_t cls = (size - 1) / kFrameClass;
+  if (cls >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  freeFrames[cls] = new (frame) FreeFrame{freeFrames[cls]};
 }
 
 void RoutineScheduler::Reset() {

@@ -15,6 +15,7 @@
 // Deactivating or destroying the owning object ends its routines; disabling the component does not.
 // An error escaping a routine is logged and ends that routine.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -68,6 +69,11 @@ class Routine {
     Wait wait;
     uint64_t id = 0;  // set when started
     std::exception_ptr error;
+
+    // Frames come from free lists by size, so that a routine started again and again (a fade, a
+    // pulse) allocates its frame once.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -723,9 +723,10 @@ void World::RunScenePhase() {
 void World::RunStarts() {
   auto& w = W();
   while (!w.pendingStart.empty()) {
-    auto batch = std::move(w.pendingStart);
-    w.pendingStart.clear();
-    for (auto& r : batch) {
+    // Swapped with a borrowed buffer: both keep their capacity, so steady frames allocate nothing.
+    Scratch<Ref<Component>> batch;
+    batch.items.swap(w.pendingStart);
+    for (auto& r : batch.items) {
       Component* c = r.Get();
       if (!c || !c->pendingStart_) continue;
       c->pendingStart_ = false;

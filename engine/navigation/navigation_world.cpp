@@ -401,7 +401,7 @@ bool NavigationWorld::SetDestination(NavMeshAgent* a, const Vector3& target) {
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
   uint64_t nearestRef = 0;
   Vector3 nearest;
-  NearestForCrowd(target, ag->params.queryFilterType, nearestRef, nearest);
+  NearestForCrowd(target, ag->params.queryFilterType, r.lastNearest, nearestRef, nearest);
   if (!nearestRef) return false;
   const auto ref = dtPolyRef(nearestRef);
   const float* point = F(nearest);
@@ -430,17 +430,23 @@ bool NavigationWorld::SetDestination(NavMeshAgent* a, const Vector3& target) {
   return true;
 }
 
-void NavigationWorld::NearestForCrowd(const Vector3& target, int filterIndex, uint64_t& ref, Vector3& point) {
-  Nearest& n = nearest_;
+void NavigationWorld::NearestForCrowd(const Vector3& target, int filterIndex, NearestPoint& agentLast, uint64_t& ref,
+                                      Vector3& point) {
   // The same bits, not Vector3's approximate ==: the answer must be the one the query would give.
-  if (n.filterIndex != filterIndex || n.meshVersion != meshVersion_ || std::memcmp(&n.target, &target, sizeof target) != 0) {
-    dtPolyRef found = 0;
-    float at[3] = {0, 0, 0};
-    query_->findNearestPoly(F(target), NavMesh::kPointSearchExtents, crowd_->getFilter(filterIndex), &found, at);
-    n = {target, filterIndex, meshVersion_, found, V(at)};
+  auto answers = [&](const NearestPoint& n) {
+    return n.filterIndex == filterIndex && n.meshVersion == meshVersion_ && std::memcmp(&n.target, &target, sizeof target) == 0;
+  };
+  if (!answers(agentLast)) {
+    if (!answers(nearest_)) {
+      dtPolyRef found = 0;
+      float at[3] = {0, 0, 0};
+      query_->findNearestPoly(F(target), NavMesh::kPointSearchExtents, crowd_->getFilter(filterIndex), &found, at);
+      nearest_ = {target, filterIndex, meshVersion_, found, V(at)};
+    }
+    agentLast = nearest_;
   }
-  ref = n.ref;
-  point = n.point;
+  ref = agentLast.ref;
+  point = agentLast.point;
 }
 
 void NavigationWorld::ResetPath(NavMeshAgent* a) {

@@ -35,6 +35,15 @@ struct MeshRec {
   int layer = -1;
 };
 
+// A nearest-polygon answer kept for its question: the same target bits, filter and mesh give it again.
+struct NearestPoint {
+  Vector3 target;
+  int filterIndex = -1;  // -1: nothing kept
+  uint64_t meshVersion = 0;
+  uint64_t ref = 0;
+  Vector3 point;
+};
+
 struct AgentRec {
   NavMeshAgent* agent = nullptr;  // none: the slot is free
   uint32_t generation = 1;
@@ -45,6 +54,7 @@ struct AgentRec {
   Vector3 velocity;               // the override for the next frame work
   Vector3 written;                // position last written to the transform
   bool warnedOffMesh = false;
+  NearestPoint lastNearest;       // this agent's last destination lookup (a standing agent repeats it)
 };
 
 class NavigationWorld final : public EngineModule {
@@ -89,8 +99,10 @@ class NavigationWorld final : public EngineModule {
   void WriteTransform(uint32_t slot, float dt);
   float PathLength(const dtCrowdAgent* ag, bool toEndOnly) const;
   // The point nearest `target` on the mesh for a crowd filter (ref 0: none near). Many agents
-  // chase one point: the last answer is kept until the point, the filter or the meshes change.
-  void NearestForCrowd(const Vector3& target, int filterIndex, uint64_t& ref, Vector3& point);
+  // chase one point and a standing agent asks for its own place frame after frame: the agent's
+  // last answer and the last answer of any agent are kept until the point, the filter or the
+  // meshes change.
+  void NearestForCrowd(const Vector3& target, int filterIndex, NearestPoint& agentLast, uint64_t& ref, Vector3& point);
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
@@ -104,13 +116,7 @@ class NavigationWorld final : public EngineModule {
   std::array<int, 16> filterMasks_{};  // the area mask of each crowd filter; 0: unused
   int filterCount_ = 0;
   uint64_t meshVersion_ = 0;  // counts mesh additions and removals
-  struct Nearest {
-    Vector3 target;
-    int filterIndex = -1;  // -1: nothing kept
-    uint64_t meshVersion = 0;
-    uint64_t ref = 0;
-    Vector3 point;
-  } nearest_;
+  NearestPoint nearest_;  // the last lookup of any agent (agents chasing one target share it)
 };
 
 }  // namespace nav

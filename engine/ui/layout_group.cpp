@@ -42,12 +42,10 @@ void LayoutGroup::RebuildAll() {
 void LayoutGroup::OnEnable() { Enabled().push_back(this); }
 void LayoutGroup::OnDisable() { std::erase(Enabled(), this); }
 
-std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
-  std::vector<RectTransform*> out;
+void LayoutGroup::ActiveChildren(std::vector<RectTransform*>& out) const {
   Transform* t = transform();
   for (int i = 0, n = t->childCount(); i < n; ++i)
     if (auto* c = dynamic_cast<RectTransform*>(t->GetChild(i)); c && c->gameObject()->activeSelf()) out.push_back(c);
-  return out;
 }
 
 void LayoutGroup::Reflect(Visitor& v) {
@@ -60,8 +58,12 @@ void HorizontalOrVerticalLayoutGroup::Rebuild() {
   auto* self = dynamic_cast<RectTransform*>(transform());
   if (!self) return;
   const Rect area = self->rect();
-  const auto children = ActiveChildren();
-  std::vector<Vector2> sizes;
+  // Rebuilt every frame: borrowed buffers keep it from allocating.
+  Scratch<RectTransform*> childList;
+  ActiveChildren(childList.items);
+  const std::vector<RectTransform*>& children = childList.items;
+  Scratch<Vector2> sizeList;
+  std::vector<Vector2>& sizes = sizeList.items;
   float length = 0;
   for (RectTransform* c : children) {
     sizes.push_back(c->rect().size());

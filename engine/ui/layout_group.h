@@ -57,7 +57,8 @@ class LayoutGroup : public Behaviour {
 
  protected:
   LayoutGroup() = default;
-  [[nodiscard]] std::vector<RectTransform*> ActiveChildren() const;
+  // Appends the children whose objects are active, in order.
+  void ActiveChildren(std::vector<RectTransform*>& out) const;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

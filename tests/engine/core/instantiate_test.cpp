@@ -203,6 +203,52 @@ TEST_F(Instantiation, AReferenceToADestroyedObjectClonesAsNone) {
   EXPECT_EQ(clone->GetComponent<Part>()->outside, nullptr);
 }
 
+// Arrays of records holding strings, numbers and references, and the vector<bool> path.
+class Loadout : public Behaviour {
+  ENGINE_OBJECT(Loadout, Behaviour)
+ public:
+  struct Slot {
+    std::string label;
+    std::vector<float> weights;
+    Ref<GameObject> holder;
+    void Reflect(Visitor& v) {
+      v.Field("label", label);
+      v.Field("weights", weights);
+      v.Field("holder", holder);
+    }
+  };
+  void Reflect(Visitor& v) override {
+    Super::Reflect(v);
+    v.Field("slots", slots);
+    v.Field("flags", flags);
+    v.Field("note", note);
+  }
+  std::vector<Slot> slots;
+  std::vector<bool> flags;
+  std::string note;
+};
+
+TEST_F(Instantiation, ArraysOfRecordsAndLongStringsCopyIntoTheCloneWithTheirReferencesRemapped) {
+  TypeRegistry::Add<Loadout>();
+  auto* loadout = root->gameObject()->AddComponent<Loadout>();
+  const std::string longLabel(200, 'x');  // past any small-string buffer
+  loadout->slots = {{longLabel, {0.5f, 2.0f}, arm->gameObject()}, {"", {}, world->gameObject()}};
+  loadout->flags = {true, false, true};
+  loadout->note = "kept";
+  GameObject* clone = Instantiate(root->gameObject());
+  auto* copy = clone->GetComponent<Loadout>();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->slots.size(), 2u);
+  EXPECT_EQ(copy->slots[0].label, longLabel);
+  EXPECT_EQ(copy->slots[0].weights, (std::vector<float>{0.5f, 2.0f}));
+  EXPECT_EQ(copy->slots[0].holder.Get(), clone->transform()->Find("Arm")->gameObject());
+  EXPECT_TRUE(copy->slots[1].weights.empty());
+  EXPECT_EQ(copy->slots[1].holder.Get(), world->gameObject());
+  EXPECT_EQ(copy->flags, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(copy->note, "kept");
+  EXPECT_EQ(loadout->slots[0].holder.Get(), arm->gameObject());  // the original is untouched
+}
+
 class Handles : public testsupport::EngineTest {};
 
 TEST_F(Handles, ARefToADestroyedObjectStaysNoneAfterItsSlotIsReused) {
