@@ -42,7 +42,6 @@ std::string JsonTypeName(const json& j) { return j.type_name(); }
 
 struct Resolver {
   const std::unordered_map<int64_t, Object*>* ids = nullptr;
-  bool allowHandles = false;
 
   Object* Resolve(const json& j, const RefKind& kind) const {
     if (j.is_null()) return nullptr;
@@ -64,10 +63,6 @@ struct Resolver {
     } else if (auto it = j.find("prefab"); it != j.end()) {
       if (!it->is_string()) throw ContentError("\"prefab\" must be a name string");
       found = Content::LoadPrefab(it->get<std::string>());
-    } else if (auto it = j.find("handle"); it != j.end() && allowHandles) {
-      uint64_t id = it->get<uint64_t>();
-      found = World::Lookup(uint32_t(id & 0xffffffffu), uint32_t(id >> 32));
-      if (!found) return nullptr;  // the original's target is gone: the clone's is too
     } else {
       throw ContentError("unknown reference form " + JsonExcerpt(j));
     }
@@ -105,10 +100,8 @@ struct Resolver {
 
 class JsonReader final : public Visitor {
  public:
-  // A clone (handles allowed) carries run-time values, which may be infinite; a file may give a
-  // non-finite number only to a field that takes one.
-  JsonReader(const json& root, const Resolver& resolver, std::set<std::string> reserved)
-      : resolver_(resolver), finiteOnly_(!resolver.allowHandles) {
+  // A file may give a non-finite number only to a field that takes one.
+  JsonReader(const json& root, const Resolver& resolver, std::set<std::string> reserved) : resolver_(resolver) {
     frames_.push_back({&root, std::move(reserved)});
   }
 
@@ -116,7 +109,7 @@ class JsonReader final : public Visitor {
     const json* j = Child(name);
     if (!j) return;
     Guard(name, [&] { ops.read(*j, value); });
-    if (finiteOnly_ && ops.finite && !ops.finite(value))
+    if (ops.finite && !ops.finite(value))
       Fail(name, "expected finite numbers, got " + JsonExcerpt(*j) + " (infinite or not a number as a " + ops.typeName +
                      ")");
   }
@@ -228,7 +221,6 @@ class JsonReader final : public Visitor {
   }
 
   const Resolver& resolver_;
-  const bool finiteOnly_;
   std::vector<Frame> frames_;
   std::vector<std::string> path_;
 };
@@ -275,7 +267,7 @@ class JsonWriter final : public Visitor {
   std::vector<json*> stack_;
 };
 
-// Default reference form outside a clone: assets by path, prefabs by name, others by handle.
+// The reference form of a dump: assets by path, prefabs by name, others by handle (never read back).
 json DefaultRef(const Object* o) {
   if (auto* a = dynamic_cast<const Asset*>(o); a && !a->path().empty()) return {{"asset", a->path()}};
   for (auto& [name, root] : C().prefabs)
@@ -290,10 +282,7 @@ const std::set<std::string> kPrefabInstanceKeys{"prefab", "id", "name", "active"
 
 class Builder {
  public:
-  Builder(Scene& scene, bool allowHandles) : scene_(scene) {
-    resolver_.ids = &ids_;
-    resolver_.allowHandles = allowHandles;
-  }
+  explicit Builder(Scene& scene) : scene_(scene) { resolver_.ids = &ids_; }
 
   // Pass 1: objects and components, no fields yet.
   GameObject* Build(const json& o, Transform* parent) {
@@ -532,7 +521,7 @@ void Content::BuildScene(const json& doc, const std::string& file, Scene& into) 
       throw ContentError("expected {\"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != "objects") throw ContentError("unknown key '" + Excerpt(it.key()) + "'");
-    Builder b(into, false);
+    Builder b(into);
     for (const json& o : doc["objects"]) b.Build(o, nullptr);
     b.ReadFields();
   } catch (const ContentError& e) {
@@ -596,7 +585,7 @@ GameObject* Content::LoadPrefab(std::string_view name) {
     if (!doc.is_object() || !doc.contains("root")) throw ContentError("expected {\"root\": object}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != "root") throw ContentError("unknown key '" + Excerpt(it.key()) + "'");
-    Builder b(*staging, false);
+    Builder b(*staging);
     root = b.Build(doc["root"], nullptr);
     b.ReadFields();
   } catch (const ContentError& e) {

@@ -29,10 +29,7 @@ namespace {
 struct Clip {
   bool on = false;
   Rect rect;
-  bool operator==(const Clip& o) const {
-    return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
-                                  rect.height == o.rect.height));
-  }
+  bool operator==(const Clip& o) const { return on == o.on && (!on || rect == o.rect); }
   [[nodiscard]] bool Empty() const { return on && (rect.width <= 0 || rect.height <= 0); }
 };
 
@@ -45,7 +42,7 @@ struct Batch {
     vertices.clear();
   }
   void Use(Texture* t, const Clip& c) {
-    if (t != texture || !(c == clip)) Flush();
+    if (t != texture || c != clip) Flush();
     texture = t;
     clip = c;
   }

@@ -10,6 +10,7 @@
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/object.h"
 #include "sdk/core/facade/third_party_sdk.h"
+#include "sdk/services/analytics/korvalytics_json.h"
 
 namespace korval {
 
@@ -40,10 +41,6 @@ void OnMainThread(const engine::Ref<T>& owner, Work&& work) {
 }
 
 // A partner's text that may be secret, as it may be logged: its length only.
-inline std::string Redacted(const std::string& text) {
-  std::string shown = "<";
-  shown.append(std::to_string(text.size())).append(" characters, not logged>");
-  return shown;
-}
+inline std::string Redacted(const std::string& text) { return NotLogged(text.size()); }
 
 }  // namespace korval
